@@ -1,0 +1,25 @@
+# Language, warnings and sanitizers, the same for every target of the project.
+
+set(ORVANE_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, such as address,undefined")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# Argument structs are filled with designated initialisers that name only what they need.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough
+                    -Wno-missing-field-initializers)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Exported functions have C linkage for their plain names, and C++ types on purpose.
+  add_compile_options(-Wno-return-type-c-linkage)
+endif()
+
+if(ORVANE_SANITIZERS)
+  add_compile_options(-fsanitize=${ORVANE_SANITIZERS} -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${ORVANE_SANITIZERS})
+endif()

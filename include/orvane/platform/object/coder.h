@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "orvane/export.h"
+#include "orvane/platform/object/class_list.h"
+#include "orvane/platform/object/value.h"
+
+namespace orvane {
+
+/// Carries a record's fields to or from an archive, so that the record lists its keys once.
+///
+/// Encoding leaves an absent member out and changes nothing. Decoding assigns every member: a
+/// missing key gives 0, false or none, and so does a value that is refused because it, or anything
+/// in it, is outside the key's allow-list. Where no list is given, it is the member's own type.
+class ORVANE_EXPORT Coder {
+ public:
+  Coder(const Coder&) = delete;
+  Coder& operator=(const Coder&) = delete;
+
+  bool isDecoding() const { return isDecoding_; }
+
+  /// From here on, a refused value of this record fails the whole decode.
+  void failOnRefusal() { failsOnRefusal_ = true; }
+
+  void field(std::string_view key, bool& member);
+  void field(std::string_view key, std::int32_t& member);
+  void field(std::string_view key, std::int64_t& member);
+  /// Archived as the signed integer with the same bits.
+  void field(std::string_view key, std::uint64_t& member);
+  void field(std::string_view key, double& member);
+  void field(std::string_view key, OptionalString& member);
+  void field(std::string_view key, std::optional<Data>& member);
+  void field(std::string_view key, std::optional<Date>& member);
+  void field(std::string_view key, std::optional<Url>& member);
+  void field(std::string_view key, std::optional<Uuid>& member);
+  void field(std::string_view key, std::optional<std::vector<std::string>>& member);
+  void field(std::string_view key, std::optional<Array>& member, const ClassList& allowed);
+  void field(std::string_view key, std::optional<Dictionary>& member, const ClassList& allowed);
+  void field(std::string_view key, Value& member, const ClassList& allowed);
+
+  /// A double that is archived with single precision.
+  void floatField(std::string_view key, double& member);
+
+  /// A dictionary of which a refused entry is left out while the others are kept.
+  void entries(std::string_view key, Dictionary& member, const ClassList& allowed);
+
+  template <class T>
+    requires std::is_enum_v<T>
+  void field(std::string_view key, T& member) {
+    auto code = static_cast<std::int64_t>(member);
+    field(key, code);
+    if (isDecoding()) {
+      member = static_cast<T>(code);
+    }
+  }
+
+  template <class T>
+  void field(std::string_view key, Ref<T>& member) {
+    if (isDecoding()) {
+      member = decode(key, classes<T>()).template object<T>();
+    } else {
+      encode(key, member);
+    }
+  }
+
+  /// A decoded list holds no null element.
+  template <class T>
+  void field(std::string_view key, std::optional<std::vector<Ref<T>>>& member) {
+    if (!isDecoding()) {
+      encode(key, member);
+      return;
+    }
+    member.reset();
+    if (const auto array = decodeArrayOf(Value::Kind::kObject, key, classes<Array, T>())) {
+      member.emplace().reserve(array->size());
+      for (const Value& element : *array) {
+        member->push_back(element.object<T>());
+      }
+    }
+  }
+
+ protected:
+  explicit Coder(bool isDecoding) : isDecoding_(isDecoding) {}
+  virtual ~Coder();
+
+  /// Writes `value` under `key`, unless it is absent.
+  virtual void encode(std::string_view key, const Value& value);
+  /// The value under `key`; none when it is missing, or refused, which calls refuse().
+  virtual Value decode(std::string_view key, const ClassList& allowed);
+  virtual Dictionary decodeEntries(std::string_view key, const ClassList& allowed);
+  /// Fails the whole decode because of the value under `key`.
+  virtual void fail(std::string_view key);
+
+  /// Calls fail() if the record has asked for that.
+  void refuse(std::string_view key);
+
+ private:
+  /// The array under `key`. It is refused unless all its elements are of `kind`.
+  std::optional<Array> decodeArrayOf(Value::Kind kind, std::string_view key,
+                                     const ClassList& allowed);
+
+  bool isDecoding_;
+  bool failsOnRefusal_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,260 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "orvane/export.h"
+#include "orvane/platform/object/copy_on_write.h"
+#include "orvane/platform/object/data.h"
+#include "orvane/platform/object/date.h"
+#include "orvane/platform/object/object.h"
+#include "orvane/platform/object/url.h"
+#include "orvane/platform/object/uuid.h"
+
+namespace orvane {
+
+class Value;
+struct DictionaryEntry;
+
+/// The null marker: a value that is present and says "nothing".
+struct Null {};
+
+/// An ordered list. Like every collection it is a value whose copies are cheap and independent:
+/// two threads may each use their own copy.
+class ORVANE_EXPORT Array {
+ public:
+  Array() = default;
+  Array(std::initializer_list<Value> elements);
+  explicit Array(std::vector<Value> elements);
+
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  const Value* begin() const;
+  const Value* end() const;
+
+  /// None past the end.
+  const Value& operator[](std::size_t index) const;
+
+  void append(Value element);
+
+  bool operator==(const Array& other) const;
+
+ private:
+  detail::CopyOnWrite<std::vector<Value>> elements_;
+};
+
+/// A map from values of any kind to values, enumerated in the order of its keys. It never holds an
+/// absent key or value: such an entry is left out.
+class ORVANE_EXPORT Dictionary {
+ public:
+  Dictionary() = default;
+  Dictionary(std::initializer_list<DictionaryEntry> entries);
+  /// O(n log n), where n calls of set() may be quadratic. Of two equal keys the later one holds.
+  explicit Dictionary(std::vector<DictionaryEntry> entries);
+
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  const DictionaryEntry* begin() const;
+  const DictionaryEntry* end() const;
+
+  /// None for a missing key. The reference lasts until the dictionary changes.
+  const Value& operator[](std::string_view key) const;
+  const Value& valueForKey(const Value& key) const;
+
+  /// Does nothing when the key or the value is absent.
+  void set(Value key, Value value);
+  void remove(const Value& key);
+
+  bool operator==(const Dictionary& other) const;
+
+ private:
+  detail::CopyOnWrite<std::vector<DictionaryEntry>> entries_;
+};
+
+/// Distinct values, enumerated in their order. It never holds an absent value.
+class ORVANE_EXPORT Set {
+ public:
+  Set() = default;
+  Set(std::initializer_list<Value> members);
+  /// O(n log n).
+  explicit Set(std::vector<Value> members);
+
+  std::size_t size() const { return members_.size(); }
+  bool empty() const { return members_.empty(); }
+  const Value* begin() const { return members_.begin(); }
+  const Value* end() const { return members_.end(); }
+
+  bool contains(const Value& member) const;
+
+  bool operator==(const Set&) const = default;
+
+ private:
+  Array members_;
+};
+
+/// A value of any kind, or none. It converts implicitly from everything it can hold; an empty
+/// optional, a null Ref and a null C string give none.
+///
+/// Reading a value as another kind is not an error: it gives none, null, zero or false. Pointers
+/// and views into a value last as long as that very value.
+class ORVANE_EXPORT Value {
+ public:
+  enum class Kind : std::uint8_t {
+    kNone,
+    kNull,
+    kBoolean,
+    kInteger,
+    kReal,
+    kString,
+    kData,
+    kDate,
+    kUrl,
+    kUuid,
+    kArray,
+    kDictionary,
+    kSet,
+    kObject,
+  };
+
+  Value() noexcept;
+  Value(std::nullopt_t /*none*/) noexcept : Value() {}
+  Value(std::nullptr_t /*none*/) noexcept : Value() {}
+  Value(Null null);
+  Value(std::int64_t integer);
+  Value(std::uint64_t integer);
+  Value(double real);
+  Value(std::string_view text);
+  Value(const std::string& text) : Value(std::string_view(text)) {}
+  Value(const char* text);
+  Value(Data data);
+  Value(Date date);
+  Value(Url url);
+  Value(Uuid uuid);
+  Value(Array array);
+  Value(Dictionary dictionary);
+  Value(Set set);
+  Value(Ref<Object> object);
+
+  /// A template, so that no pointer turns into a boolean.
+  template <std::same_as<bool> T>
+  Value(T boolean) : Value(fromBoolean(boolean)) {}
+
+  template <std::integral T>
+    requires(!std::same_as<T, bool>)
+  Value(T integer)
+      : Value(std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>{integer}) {}
+
+  template <class T>
+    requires std::is_enum_v<T>
+  Value(T code) : Value(static_cast<std::underlying_type_t<T>>(code)) {}
+
+  template <std::derived_from<Object> T>
+  Value(const Ref<T>& object) : Value(Ref<Object>(object)) {}
+
+  template <class T>
+  Value(const std::optional<T>& optional) : Value(optional ? Value(*optional) : Value()) {}
+
+  template <class T>
+  Value(const std::vector<T>& elements)
+      : Value(Array(std::vector<Value>(elements.begin(), elements.end()))) {}
+
+  Value(const Value& other);
+  Value(Value&& other) noexcept;
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other) noexcept;
+  ~Value();
+
+  Kind kind() const;
+  bool isPresent() const { return storage_.index() != 0; }
+  bool isString() const { return kind() == Kind::kString; }
+  /// True for booleans too.
+  bool isNumber() const;
+
+  /// Whether it is a number other than zero.
+  bool boolValue() const;
+  /// Signed and unsigned integers read as each other with their bits kept. A real is cut towards
+  /// zero and saturates; not-a-number gives 0.
+  std::int64_t integerValue() const;
+  std::uint64_t unsignedValue() const;
+  double doubleValue() const;
+  /// True for an integer above the range of std::int64_t.
+  bool isLargeUnsigned() const;
+
+  /// A copy of the string.
+  OptionalString string() const;
+  /// A view of the string; empty for any other kind.
+  std::string_view text() const;
+
+  const Data* data() const { return std::get_if<Data>(&storage_); }
+  const Date* date() const { return std::get_if<Date>(&storage_); }
+  const Url* url() const;
+  const Uuid* uuid() const { return std::get_if<Uuid>(&storage_); }
+  const Array* array() const { return std::get_if<Array>(&storage_); }
+  const Dictionary* dictionary() const { return std::get_if<Dictionary>(&storage_); }
+  const Set* set() const { return std::get_if<Set>(&storage_); }
+
+  /// The object, when it is a T or of a subclass.
+  template <std::derived_from<Object> T = Object>
+  Ref<T> object() const {
+    const auto* held = std::get_if<Ref<Object>>(&storage_);
+    return held != nullptr ? std::dynamic_pointer_cast<T>(*held) : nullptr;
+  }
+
+  /// A dictionary's value for `key`; none for any other kind, so lookups can be chained.
+  const Value& operator[](std::string_view key) const;
+
+  /// "String", "Number", "Dictionary" and so on, or a record's class name.
+  std::string_view className() const;
+
+  /// The text that `%@` prints: "(null)" for none, a string as it is, 1 or 0 for a boolean, and a
+  /// collection over several lines, one element to a line.
+  std::string description() const;
+  /// The same on one line.
+  std::string oneLineDescription() const;
+
+  /// A total order: by kind, then by content. Integers and reals compare as numbers, but no boolean
+  /// equals one; not-a-number equals itself; objects compare by identity.
+  friend ORVANE_EXPORT std::weak_ordering operator<=>(const Value& left, const Value& right);
+  friend bool operator==(const Value& left, const Value& right) { return (left <=> right) == 0; }
+
+ private:
+  // Most keys and attributes are short, and a large catalogue holds millions of them.
+  struct ShortString {
+    std::array<char, 23> characters;
+    std::uint8_t size;
+  };
+  struct LongString {
+    Data characters;
+  };
+
+  static Value fromBoolean(bool boolean);
+
+  // std::uint64_t holds only what std::int64_t cannot.
+  std::variant<std::monostate, Null, bool, std::int64_t, std::uint64_t, double, ShortString,
+               LongString, Data, Date, Ref<const Url>, Uuid, Array, Dictionary, Set, Ref<Object>>
+      storage_;
+};
+
+/// One entry of a Dictionary.
+struct DictionaryEntry {
+  Value key;
+  Value value;
+};
+
+/// A copy of what an accessor of Value points to: `copyOf(reply["attributes"].dictionary())`.
+template <class T>
+std::optional<T> copyOf(const T* content) {
+  return content != nullptr ? std::optional<T>(*content) : std::nullopt;
+}
+
+}  // namespace orvane

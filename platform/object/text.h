@@ -1,0 +1,43 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+/// What `%@` prints for an absent object.
+inline constexpr std::string_view kAbsentText = "(null)";
+
+/// Overlong forms, surrogates and code points above U+10FFFF are invalid.
+bool isValidUtf8(std::string_view text);
+
+/// `text` with each byte that is not part of a valid sequence replaced by U+FFFD.
+std::string repairedUtf8(std::string_view text);
+
+/// The length in UTF-16 code units. A byte that is not part of a valid sequence counts as one.
+std::size_t utf16Length(std::string_view text);
+
+/// Compares runs of digits as numbers of any length and the rest byte by byte: "9.3" < "10.2".
+std::weak_ordering compareNumerically(std::string_view left, std::string_view right);
+
+/// `text` with each character that is among `characters` replaced by `replacement`.
+std::string replacingCharacters(std::string_view text, std::string_view characters,
+                                std::string_view replacement);
+
+/// Joins with exactly one "/", as text: a component that begins with "/" never replaces `path`.
+std::string appendingPathComponent(std::string_view path, std::string_view component);
+
+/// Two lower-case digits for each byte.
+std::string hexText(std::span<const std::uint8_t> bytes);
+
+/// The system's text for an error number, whatever the locale.
+std::string errnoText(int errorNumber);
+
+constexpr std::string_view yOrN(bool flag) { return flag ? "Y" : "N"; }
+constexpr std::string_view yesOrNo(bool flag) { return flag ? "YES" : "NO"; }
+
+}  // namespace orvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "orvane/platform/object/error.h"
+#include "orvane/platform/object/value.h"
+#include "platform/system/descriptor.h"
+
+// Paths are taken as they are (see rootedPath); one that holds a NUL names no file. Failures of the
+// system are errors of Error::kPosixDomain. Every descriptor is close-on-exec.
+
+namespace orvane {
+
+/// Follows symbolic links.
+bool fileExists(const std::string& path);
+
+/// The path with every link and relative part resolved.
+OptionalString realPath(const std::string& path);
+
+/// Makes the folder and those above it that are missing.
+bool createDirectories(const std::string& path, Ref<Error>* error = nullptr);
+
+/// What tells one file, and one version of it, from another.
+struct FileStatus {
+  std::uint64_t device;
+  std::uint64_t inode;
+  std::int64_t size;
+  std::int64_t changeTimeNanoseconds;
+  Date modificationDate;
+
+  bool operator==(const FileStatus&) const = default;
+};
+std::optional<FileStatus> fileStatus(const std::string& path, Ref<Error>* error = nullptr);
+std::optional<FileStatus> fileStatus(const Descriptor& file, Ref<Error>* error = nullptr);
+
+/// The whole of a regular file of at most kMaxEncodedSize bytes.
+std::optional<Data> readFile(const std::string& path, Ref<Error>* error = nullptr);
+/// The same from an open file, from its start and without moving its offset.
+std::optional<Data> readFile(const Descriptor& file, Ref<Error>* error = nullptr);
+
+/// Writes a temporary file beside `path`, syncs it and renames it, so that `path` holds either its
+/// old content or all of the new. A file that is replaced keeps its permissions.
+bool replaceFile(const std::string& path, const Data& content, Ref<Error>* error = nullptr);
+
+Value readPropertyListFile(const std::string& path, Ref<Error>* error = nullptr);
+/// As replaceFile(); a value that XML cannot carry fails and leaves the old file.
+bool writePropertyListFile(const std::string& path, const Value& root, Ref<Error>* error = nullptr);
+
+/// Opens `path` for reading and takes a shared flock without waiting; closing releases it. On
+/// failure the descriptor is not open and `errorNumber` says why: EWOULDBLOCK when another holds
+/// the lock exclusively, ENOENT also when the file was removed between the open and the lock.
+Descriptor openWithSharedLock(const std::string& path, int& errorNumber);
+
+}  // namespace orvane

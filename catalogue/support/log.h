@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "orvane/platform/log/log.h"
+
+namespace orvane {
+
+/// The library's log of that category; "DEFAULT" for a name that is not one of its categories.
+const Log& _ZVClientLog(std::string_view category = {});
+
+inline const Log& catalogueLog() { return _ZVClientLog("V2"); }
+inline const Log& autoAssetLog() { return _ZVClientLog("Auto"); }
+inline const Log& autoSetLog() { return _ZVClientLog("AutoSet"); }
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+#include "autoasset/records/record_text.h"
+
+#include "orvane/autoasset/records/wait.h"
+#include "orvane/platform/object/format.h"
+#include "platform/brindle/support.h"
+
+namespace orvane {
+
+OptionalString summaryOf(const Ref<Error>& error) {
+  return error ? OptionalString(checkedSummary(error)) : std::nullopt;
+}
+
+OptionalString pathOf(const std::optional<Url>& url) {
+  return url ? OptionalString(url->path()) : std::nullopt;
+}
+
+OptionalString safeSummaryOf(const std::optional<Dictionary>& dictionary) {
+  return dictionary ? OptionalString(safeSummary(*dictionary)) : std::nullopt;
+}
+
+std::string entryCountText(std::size_t count) {
+  return formatText("%d %@", count, count < 2 ? "entry" : "entries");
+}
+
+std::string waitText(std::int64_t seconds) {
+  switch (seconds) {
+    case kWaitNone:
+      return "NO_WAIT";
+    case kWaitDefault:
+      return "DEFAULT";
+    default:
+      return formatText("%ld", seconds);
+  }
+}
+
+OptionalString lockUsageText(const std::optional<Dictionary>& lockUsage) {
+  if (!lockUsage) {
+    return std::nullopt;
+  }
+  return formatText("{%@}", joinedText(*lockUsage, ",", [](const DictionaryEntry& entry) {
+                      return formatText("%@:%ld", entry.key.string().value_or("?"),
+                                        entry.value.integerValue());
+                    }));
+}
+
+}  // namespace orvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "orvane/platform/object/error.h"
+#include "orvane/platform/object/value.h"
+
+namespace orvane {
+
+/// The record's `summary()`; none for an absent record.
+template <class T>
+OptionalString summaryOf(const Ref<T>& record) {
+  return record ? OptionalString(record->summary()) : std::nullopt;
+}
+
+/// The summary of an error is its checkedSummary().
+OptionalString summaryOf(const Ref<Error>& error);
+
+template <class T>
+std::string summaryOr(const Ref<T>& record, std::string_view fallback) {
+  return summaryOf(record).value_or(std::string(fallback));
+}
+
+/// The record's `newSummaryDictionary()`; none for an absent record.
+template <class T>
+std::optional<Dictionary> summaryDictionaryOf(const Ref<T>& record) {
+  return record ? std::optional(record->newSummaryDictionary()) : std::nullopt;
+}
+
+/// The record's `copy()`; null for an absent record.
+template <class T>
+Ref<T> copyOfRecord(const Ref<T>& record) {
+  return record ? record->copy() : nullptr;
+}
+
+/// 0 for an absent collection.
+template <class Collection>
+std::size_t countOf(const std::optional<Collection>& collection) {
+  return collection ? collection->size() : 0;
+}
+
+/// The text that `textOf` makes of each element, with `separator` between them.
+template <class Range, class TextOf>
+std::string joinedText(const Range& elements, std::string_view separator, TextOf textOf) {
+  std::string text;
+  std::string_view pending;
+  for (const auto& element : elements) {
+    text += pending;
+    text += textOf(element);
+    pending = separator;
+  }
+  return text;
+}
+
+OptionalString pathOf(const std::optional<Url>& url);
+
+/// The dictionary on one line; none for an absent one.
+OptionalString safeSummaryOf(const std::optional<Dictionary>& dictionary);
+
+/// "0 entry", "1 entry", "2 entries".
+std::string entryCountText(std::size_t count);
+
+/// "NO_WAIT", "DEFAULT", or the number of seconds.
+std::string waitText(std::int64_t seconds);
+
+/// "{reason:count,...}"; none when there is no lock usage. A reason that is not a string prints as
+/// "?", and a count that is not a number as 0.
+OptionalString lockUsageText(const std::optional<Dictionary>& lockUsage);
+
+}  // namespace orvane

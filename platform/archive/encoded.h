@@ -33,8 +33,8 @@ class Encoded {
   /// An array's element, or a missing item. Linear in the array's size.
   Encoded element(std::size_t index) const;
 
-  /// Builds the item. None, with an error, when it or anything in it is refused. A blob that makes
-  /// up most of the item shares its buffer; nothing else keeps the buffer alive.
+  /// Builds the item. None, with an error, when it is missing or refused. A blob that makes
+  /// up most of the opened data shares its buffer; nothing else keeps the buffer alive.
   Value decode(const ClassList& allowed, Ref<Error>* error = nullptr) const;
 
   /// Builds a dictionary entry by entry, leaving out those that are refused or fail to decode.
@@ -42,9 +42,14 @@ class Encoded {
   Dictionary decodeEntries(const ClassList& allowed) const;
 
  private:
-  explicit Encoded(Data item) : item_(std::move(item)) {}
+  Encoded(Data item, std::size_t bufferSize) : item_(std::move(item)), bufferSize_(bufferSize) {}
+
+  /// The item that starts at `start`, within this one.
+  Encoded part(const char* start) const;
 
   Data item_;
+  /// The size of the data that was opened, all of which `item_` keeps alive.
+  std::size_t bufferSize_ = 0;
 };
 
 }  // namespace orvane

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "orvane/platform/object/value.h"
+#include "platform/object/text.h"
+
+// The part of CBOR (RFC 8949) that docs/protocol/encoding.md describes.
+
+namespace orvane::cbor {
+
+enum class Major : std::uint8_t {
+  kUnsigned,
+  kNegative,
+  kBytes,
+  kText,
+  kArray,
+  kMap,
+  kTag,
+  kSimple,
+};
+
+/// @name The low five bits of an item's first byte
+/// @{
+inline constexpr std::uint8_t kFalse = 20;
+inline constexpr std::uint8_t kTrue = 21;
+inline constexpr std::uint8_t kNull = 22;
+inline constexpr std::uint8_t kOneByte = 24;
+inline constexpr std::uint8_t kTwoBytes = 25;
+inline constexpr std::uint8_t kFourBytes = 26;
+inline constexpr std::uint8_t kEightBytes = 27;
+/// @}
+
+inline constexpr std::uint64_t kRecordTag = 27;
+inline constexpr std::uint64_t kUrlTag = 32;
+inline constexpr std::uint64_t kUuidTag = 37;
+inline constexpr std::uint64_t kSetTag = 258;
+
+/// A date travels as a record of this class with this one key.
+inline constexpr std::string_view kDateClass = "Date";
+inline constexpr std::string_view kDateKey = "seconds";
+
+/// How many bytes of argument follow a first byte that ends in `info`.
+constexpr std::size_t argumentSize(std::uint8_t info) {
+  return info < kOneByte ? 0 : std::size_t{1} << (info - kOneByte);
+}
+
+/// The start of an item. The argument is a number, a length, a tag or the bits of a real.
+struct Head {
+  Major major;
+  std::uint8_t info;
+  std::uint64_t argument;
+
+  bool isReal() const { return major == Major::kSimple && info >= kTwoBytes; }
+};
+
+/// A position in an encoded item. It checks nothing: what it reads must have been validated.
+class Cursor {
+ public:
+  explicit Cursor(const char* position) : position_(position) {}
+
+  const char* position() const { return position_; }
+
+  Head head() {
+    const std::uint8_t first = byte();
+    Head head{static_cast<Major>(first >> 5), static_cast<std::uint8_t>(first & 0x1f), 0};
+    if (head.info < kOneByte) {
+      head.argument = head.info;
+    }
+    for (std::size_t left = argumentSize(head.info); left > 0; --left) {
+      head.argument = head.argument << 8 | byte();
+    }
+    return head;
+  }
+
+  std::string_view take(std::size_t size) {
+    position_ += size;
+    return {position_ - size, size};
+  }
+
+  /// The content of a text or byte string.
+  std::string_view string() { return take(head().argument); }
+
+  /// Moves past one whole item.
+  void skip();
+
+  /// The kind of the item that starts here.
+  Value::Kind kind() const;
+
+ private:
+  std::uint8_t byte() { return static_cast<std::uint8_t>(*position_++); }
+
+  const char* position_;
+};
+
+/// isValidUtf8() without a call for ASCII, which nearly every string is.
+inline bool isValidText(std::string_view text) {
+  std::uint64_t seen = 0;
+  std::size_t index = 0;
+  for (std::uint64_t word = 0; index + sizeof word <= text.size(); index += sizeof word) {
+    std::memcpy(&word, text.data() + index, sizeof word);
+    seen |= word;
+  }
+  for (; index < text.size(); ++index) {
+    seen |= static_cast<std::uint8_t>(text[index]);
+  }
+  return (seen & 0x8080'8080'8080'8080) == 0 || isValidUtf8(text);
+}
+
+}  // namespace orvane::cbor

@@ -1,0 +1,264 @@
+#include "platform/archive/decoder.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "orvane/platform/object/record.h"
+#include "platform/archive/fault.h"
+
+namespace orvane::cbor {
+namespace {
+
+using Kind = Value::Kind;
+
+constexpr ArchiveFault kNotAllowed{ArchiveError::kRefused, "not on the allow-list"};
+constexpr ArchiveFault kFieldRefused{ArchiveError::kRefused, "a record's value is refused"};
+
+/// In the order of Value::Kind.
+constexpr std::array<std::string_view, static_cast<std::size_t>(Kind::kObject)> kKindNames{
+    "none", "null", "boolean", "integer", "real",       "string", "data",
+    "date", "URL",  "UUID",    "array",   "dictionary", "set"};
+
+/// The peer chooses a refused class's name, so an error quotes no more of it than this.
+constexpr std::size_t kMaxQuotedName = 80;
+
+double halfValue(std::uint64_t bits) {
+  const int exponent = static_cast<int>(bits >> 10 & 0x1f);
+  const int fraction = static_cast<int>(bits & 0x3ff);
+  double magnitude = 0;
+  if (exponent == 0) {
+    magnitude = std::ldexp(fraction, -24);
+  } else if (exponent < 0x1f) {
+    magnitude = std::ldexp(fraction + 0x400, exponent - 25);
+  } else {
+    magnitude = fraction == 0 ? std::numeric_limits<double>::infinity()
+                              : std::numeric_limits<double>::quiet_NaN();
+  }
+  return (bits & 0x8000) != 0 ? -magnitude : magnitude;
+}
+
+double realValue(const Head& head) {
+  switch (head.info) {
+    case kTwoBytes:
+      return halfValue(head.argument);
+    case kFourBytes:
+      return std::bit_cast<float>(static_cast<std::uint32_t>(head.argument));
+    default:
+      return std::bit_cast<double>(head.argument);
+  }
+}
+
+Date readDate(Cursor& cursor) {
+  cursor.head();    // [
+  cursor.string();  // the class,
+  cursor.head();    // {
+  cursor.string();  // the key:
+  return Date(realValue(cursor.head()));
+}
+
+Uuid readUuid(Cursor& cursor) {
+  Uuid uuid;
+  std::memcpy(uuid.bytes.data(), cursor.string().data(), uuid.bytes.size());
+  return uuid;
+}
+
+}  // namespace
+
+/// Hands one record the values that it asks for. Those it does not ask for are never built.
+class Decoder::RecordReader final : public Coder {
+ public:
+  /// Indexes the map at `cursor` and moves past it.
+  RecordReader(Decoder& decoder, std::string_view className, Cursor& cursor)
+      : Coder(true),
+        decoder_(decoder),
+        className_(className),
+        first_(decoder.keys_.size()),
+        count_(cursor.head().argument) {
+    decoder_.keys_.resize(first_ + count_);
+    for (std::size_t index = 0; index < count_; ++index) {
+      decoder_.keys_[first_ + index] = cursor.string();
+      cursor.skip();
+    }
+  }
+
+  ~RecordReader() override { decoder_.keys_.resize(first_); }
+
+ private:
+  Value decode(std::string_view key, const ClassList& allowed) override {
+    std::optional<Cursor> cursor = find(key);
+    Value value = cursor ? decoder_.value(*cursor, allowed) : Value();
+    if (cursor && !value.isPresent()) {
+      refuse(key);
+    }
+    return value;
+  }
+
+  Dictionary decodeEntries(std::string_view key, const ClassList& allowed) override {
+    const std::optional<Cursor> cursor = find(key);
+    if (!cursor) {
+      return {};
+    }
+    if (cursor->kind() != Kind::kDictionary) {
+      refuse(key);
+      return {};
+    }
+    return decoder_.entries(*cursor, allowed);
+  }
+
+  void fail(std::string_view key) override {
+    if (!decoder_.failure_) {
+      decoder_.failure_.emplace(className_).append(".").append(key);
+    }
+  }
+
+  /// Starts behind the last hit, since keys mostly come in the order they are asked for.
+  std::optional<Cursor> find(std::string_view key) {
+    if (decoder_.failure_) {
+      return std::nullopt;
+    }
+    for (std::size_t tried = 0; tried < count_; ++tried) {
+      const std::string_view candidate = decoder_.keys_[first_ + next_];
+      next_ = next_ + 1 < count_ ? next_ + 1 : 0;
+      if (candidate == key) {
+        return Cursor(candidate.data() + candidate.size());
+      }
+    }
+    return std::nullopt;
+  }
+
+  Decoder& decoder_;
+  std::string_view className_;
+  std::size_t first_;
+  std::size_t count_;
+  std::size_t next_ = 0;
+};
+
+Value Decoder::value(Cursor& cursor, const ClassList& allowed) {
+  const Kind kind = cursor.kind();
+  if (kind != Kind::kObject && !allowed.admits(kind)) {
+    return refuse(kKindNames[static_cast<std::size_t>(kind)]);
+  }
+  const Head head = cursor.head();
+  switch (kind) {
+    case Kind::kNone:
+    case Kind::kNull:
+      return Null{};
+    case Kind::kBoolean:
+      return head.info == kTrue;
+    case Kind::kInteger:
+      return head.major == Major::kUnsigned ? Value(head.argument)
+                                            : Value(-1 - static_cast<std::int64_t>(head.argument));
+    case Kind::kReal:
+      return realValue(head);
+    case Kind::kString:
+      return cursor.take(head.argument);
+    case Kind::kData:
+      return data(cursor.take(head.argument));
+    case Kind::kDate:
+      return readDate(cursor);
+    case Kind::kUrl:
+      return url(cursor);
+    case Kind::kUuid:
+      return readUuid(cursor);
+    case Kind::kArray:
+      return sequence<Array>(cursor, head.argument, allowed);
+    case Kind::kDictionary:
+      return dictionary(cursor, head.argument, allowed);
+    case Kind::kSet:
+      return sequence<Set>(cursor, cursor.head().argument, allowed);
+    case Kind::kObject:
+      break;
+  }
+  return record(cursor, allowed);
+}
+
+Dictionary Decoder::entries(Cursor cursor, const ClassList& allowed) {
+  const auto valueOrSkip = [&] {
+    const Cursor start = cursor;
+    Value built = value(cursor, allowed);
+    if (!built.isPresent()) {
+      failure_.reset();
+      cursor = start;
+      cursor.skip();
+    }
+    return built;
+  };
+
+  const std::size_t count = cursor.head().argument;
+  std::vector<DictionaryEntry> kept;
+  kept.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    Value key = valueOrSkip();
+    if (!key.isPresent()) {
+      cursor.skip();
+    } else if (Value built = valueOrSkip(); built.isPresent()) {
+      kept.push_back({std::move(key), std::move(built)});
+    }
+  }
+  return Dictionary(std::move(kept));
+}
+
+Ref<Error> Decoder::error() const {
+  return failure_ ? kFieldRefused.error(*failure_)
+                  : kNotAllowed.error(repairedUtf8(refused_.substr(0, kMaxQuotedName)));
+}
+
+Value Decoder::data(std::string_view bytes) const {
+  if (bytes.size() <= bufferSize_ / 2) {
+    return Data(bytes);
+  }
+  return item_.slice(static_cast<std::size_t>(bytes.data() - item_.text().data()), bytes.size());
+}
+
+Value Decoder::url(Cursor& cursor) {
+  std::optional<Url> parsed = Url::parse(cursor.string());
+  return parsed ? Value(std::move(*parsed)) : refuse("a URL that does not parse");
+}
+
+template <class Collection>
+Value Decoder::sequence(Cursor& cursor, std::size_t count, const ClassList& allowed) {
+  std::vector<Value> members;
+  members.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    if (!members.emplace_back(value(cursor, allowed)).isPresent()) {
+      return {};
+    }
+  }
+  return Collection(std::move(members));
+}
+
+Value Decoder::dictionary(Cursor& cursor, std::size_t count, const ClassList& allowed) {
+  std::vector<DictionaryEntry> members;
+  members.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    Value key = value(cursor, allowed);
+    if (!key.isPresent() ||
+        !members.emplace_back(std::move(key), value(cursor, allowed)).value.isPresent()) {
+      return {};
+    }
+  }
+  return Dictionary(std::move(members));
+}
+
+Value Decoder::record(Cursor& cursor, const ClassList& allowed) {
+  cursor.head();
+  const std::string_view className = cursor.string();
+  const Class* recordClass = allowed.find(className);
+  if (recordClass == nullptr) {
+    return refuse(className);
+  }
+  Ref<Archivable> record = recordClass->create();
+  RecordReader reader(*this, className, cursor);
+  record->code(reader);
+  return failure_ ? Value() : Value(Ref<Object>(std::move(record)));
+}
+
+Value Decoder::refuse(std::string_view what) {
+  refused_ = what;
+  return {};
+}
+
+}  // namespace orvane::cbor

@@ -1,0 +1,235 @@
+#include "platform/archive/encoder.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "orvane/platform/object/record.h"
+#include "platform/archive/cbor.h"
+#include "platform/archive/fault.h"
+#include "platform/archive/limits.h"
+
+namespace orvane {
+namespace cbor {
+namespace {
+
+constexpr ArchiveFault kNotARecord{ArchiveError::kUnsupported, "an object that is not a record"};
+
+/// How far the output is lengthened beyond what is needed, so that few writes have to.
+constexpr std::size_t kSpareBytes = 256;
+
+Head shortestHead(Major major, std::uint64_t argument) {
+  if (argument < kOneByte) {
+    return {major, static_cast<std::uint8_t>(argument), argument};
+  }
+  const std::uint8_t info = argument <= 0xff          ? kOneByte
+                            : argument <= 0xffff      ? kTwoBytes
+                            : argument <= 0xffff'ffff ? kFourBytes
+                                                      : kEightBytes;
+  return {major, info, argument};
+}
+
+Head doubleHead(double real) {
+  return {Major::kSimple, kEightBytes, std::bit_cast<std::uint64_t>(real)};
+}
+
+Head realHead(double real) {
+  const bool isInRange = std::isinf(real) || std::abs(real) <= std::numeric_limits<float>::max();
+  if (isInRange && static_cast<float>(real) == real) {
+    return {Major::kSimple, kFourBytes, std::bit_cast<std::uint32_t>(static_cast<float>(real))};
+  }
+  return doubleHead(real);
+}
+
+Head integerHead(const Value& integer) {
+  const std::uint64_t bits = integer.unsignedValue();
+  const bool isNegative = static_cast<std::int64_t>(bits) < 0 && !integer.isLargeUnsigned();
+  return isNegative ? shortestHead(Major::kNegative, ~bits) : shortestHead(Major::kUnsigned, bits);
+}
+
+void store(const Head& head, std::uint8_t* target) {
+  *target++ = static_cast<std::uint8_t>(static_cast<unsigned>(head.major) << 5 | head.info);
+  for (std::size_t left = argumentSize(head.info); left > 0; --left) {
+    *target++ = static_cast<std::uint8_t>(head.argument >> 8 * (left - 1));
+  }
+}
+
+/// Counts levels and values just as the validator does. After a fault it descends no further.
+class Encoder {
+ public:
+  explicit Encoder(std::vector<std::uint8_t>& out) : out_(out), start_(out.size()), end_(start_) {}
+
+  /// Returns null, or the fault for which nothing was appended.
+  const ArchiveFault* run(const Value& root) {
+    item(root, 0);
+    require(end_ - start_ <= kMaxEncodedSize, kTooManyBytes);
+    out_.resize(fault_ == nullptr ? end_ : start_);
+    return fault_;
+  }
+
+ private:
+  class RecordWriter final : public Coder {
+   public:
+    RecordWriter(Encoder& encoder, std::size_t depth)
+        : Coder(false), encoder_(encoder), depth_(depth) {}
+
+    std::size_t fieldCount() const { return fieldCount_; }
+
+   private:
+    void encode(std::string_view key, const Value& value) override {
+      if (value.isPresent() && encoder_.count()) {
+        ++fieldCount_;
+        encoder_.text(key);
+        encoder_.item(value, depth_);
+      }
+    }
+
+    Encoder& encoder_;
+    std::size_t depth_;
+    std::size_t fieldCount_ = 0;
+  };
+
+  /// `depth` counts the collections and records around the value.
+  void item(const Value& value, std::size_t depth) {
+    if (!count()) {
+      return;
+    }
+    switch (value.kind()) {
+      case Value::Kind::kNone:
+      case Value::Kind::kNull:
+        return head(Major::kSimple, kNull);
+      case Value::Kind::kBoolean:
+        return head(Major::kSimple, value.boolValue() ? kTrue : kFalse);
+      case Value::Kind::kInteger:
+        return head(integerHead(value));
+      case Value::Kind::kReal:
+        return head(realHead(value.doubleValue()));
+      case Value::Kind::kString:
+        return text(value.text());
+      case Value::Kind::kData:
+        return string(Major::kBytes, value.data()->bytes().data(), value.data()->size());
+      case Value::Kind::kDate:
+        return date(*value.date());
+      case Value::Kind::kUrl:
+        head(Major::kTag, kUrlTag);
+        return text(value.url()->absoluteString());
+      case Value::Kind::kUuid:
+        head(Major::kTag, kUuidTag);
+        return string(Major::kBytes, value.uuid()->bytes.data(), value.uuid()->bytes.size());
+      case Value::Kind::kArray:
+        return sequence(*value.array(), depth);
+      case Value::Kind::kDictionary:
+        return dictionary(*value.dictionary(), depth);
+      case Value::Kind::kSet:
+        head(Major::kTag, kSetTag);
+        return sequence(*value.set(), depth);
+      case Value::Kind::kObject:
+        return record(value.object<Archivable>().get(), depth);
+    }
+  }
+
+  void sequence(std::span<const Value> members, std::size_t depth) {
+    if (enter(depth)) {
+      head(Major::kArray, members.size());
+      for (const Value& member : members) {
+        item(member, depth + 1);
+      }
+    }
+  }
+
+  void dictionary(const Dictionary& entries, std::size_t depth) {
+    if (enter(depth)) {
+      head(Major::kMap, entries.size());
+      for (const auto& [key, value] : entries) {
+        item(key, depth + 1);
+        item(value, depth + 1);
+      }
+    }
+  }
+
+  void date(Date date) {
+    beginRecord(kDateClass);
+    head(Major::kMap, 1);
+    text(kDateKey);
+    head(doubleHead(date.secondsSince2001()));
+  }
+
+  void record(Archivable* record, std::size_t depth) {
+    const bool isRecord = record != nullptr && record->dynamicClass().name != kDateClass;
+    if (!require(isRecord, kNotARecord) || !enter(depth)) {
+      return;
+    }
+    beginRecord(record->dynamicClass().name);
+
+    // Only afterwards is it known how many fields are present; one byte holds up to 23.
+    const std::size_t mapStart = end_;
+    claim(1);
+    RecordWriter writer(*this, depth + 1);
+    record->code(writer);
+    const Head map = shortestHead(Major::kMap, writer.fieldCount());
+    if (const std::size_t extra = argumentSize(map.info); extra > 0) {
+      out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(mapStart), extra, 0);
+      end_ += extra;
+    }
+    store(map, out_.data() + mapStart);
+  }
+
+  void beginRecord(std::string_view className) {
+    head(Major::kTag, kRecordTag);
+    head(Major::kArray, 2);
+    text(className);
+  }
+
+  void text(std::string_view text) {
+    if (require(isValidText(text), kNotUtf8)) {
+      string(Major::kText, text.data(), text.size());
+    }
+  }
+
+  void string(Major major, const void* bytes, std::size_t size) {
+    head(major, size);
+    if (size > 0 && require(end_ - start_ + size <= kMaxEncodedSize, kTooManyBytes)) {
+      std::memcpy(claim(size), bytes, size);
+    }
+  }
+
+  void head(Major major, std::uint64_t argument) { head(shortestHead(major, argument)); }
+  void head(const Head& head) { store(head, claim(1 + argumentSize(head.info))); }
+
+  std::uint8_t* claim(std::size_t size) {
+    end_ += size;
+    if (end_ > out_.size()) {
+      out_.resize(end_ + kSpareBytes);
+    }
+    return out_.data() + (end_ - size);
+  }
+
+  bool enter(std::size_t depth) { return require(depth < kMaxDepth, kTooManyLevels); }
+  bool count() { return require(++valueCount_ <= kMaxValueCount, kTooManyValues); }
+
+  bool require(bool holds, const ArchiveFault& otherwise) {
+    if (!holds && fault_ == nullptr) {
+      fault_ = &otherwise;
+    }
+    return fault_ == nullptr;
+  }
+
+  std::vector<std::uint8_t>& out_;
+  std::size_t start_;
+  std::size_t end_;
+  std::size_t valueCount_ = 0;
+  const ArchiveFault* fault_ = nullptr;
+};
+
+}  // namespace
+}  // namespace cbor
+
+bool appendEncoded(std::vector<std::uint8_t>& out, const Value& value, Ref<Error>* error) {
+  const ArchiveFault* fault = value.isPresent() ? cbor::Encoder(out).run(value) : &kAbsentRoot;
+  if (fault != nullptr) {
+    setOut(error, fault->error());
+  }
+  return fault == nullptr;
+}
+
+}  // namespace orvane

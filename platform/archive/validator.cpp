@@ -1,0 +1,180 @@
+#include "platform/archive/validator.h"
+
+#include <limits>
+#include <string>
+
+#include "platform/archive/cbor.h"
+#include "platform/archive/fault.h"
+#include "platform/archive/limits.h"
+
+namespace orvane::cbor {
+namespace {
+
+constexpr ArchiveFault kTruncated{ArchiveError::kMalformed, "truncated"};
+constexpr ArchiveFault kTrailingBytes{ArchiveError::kMalformed, "bytes after the end"};
+constexpr ArchiveFault kIndefinite{ArchiveError::kMalformed, "an indefinite or reserved length"};
+constexpr ArchiveFault kUnknownSimple{ArchiveError::kMalformed, "an unknown simple value"};
+constexpr ArchiveFault kUnknownTag{ArchiveError::kMalformed, "an unknown tag"};
+constexpr ArchiveFault kWrongContent{ArchiveError::kMalformed, "content that does not fit its tag"};
+constexpr ArchiveFault kTooNegative{ArchiveError::kUnsupported, "an integer below -2^63"};
+
+class Validator {
+ public:
+  explicit Validator(std::string_view bytes) : bytes_(bytes), cursor_(bytes.data()) {}
+
+  Ref<Error> run() {
+    if (item(0) && require(remaining() == 0, kTrailingBytes)) {
+      return nullptr;
+    }
+    return fault_->error("at byte " + std::to_string(bytes_.size() - remaining()));
+  }
+
+ private:
+  /// `depth` counts the collections and records around the item.
+  bool item(std::size_t depth) {
+    Head head{};
+    if (!count() || !read(head)) {
+      return false;
+    }
+    switch (head.major) {
+      case Major::kUnsigned:
+        return true;
+      case Major::kNegative:
+        return require(head.argument <= std::numeric_limits<std::int64_t>::max(), kTooNegative);
+      case Major::kBytes:
+      case Major::kText:
+        return content(head);
+      case Major::kArray:
+      case Major::kMap:
+        return members(head, depth);
+      case Major::kTag:
+        return tagged(head.argument, depth);
+      case Major::kSimple:
+        break;
+    }
+    return require(head.isReal() || (head.info >= kFalse && head.info <= kNull), kUnknownSimple);
+  }
+
+  bool members(const Head& head, std::size_t depth) {
+    if (!enter(head, depth)) {
+      return false;
+    }
+    for (auto left = head.argument * (head.major == Major::kMap ? 2 : 1); left > 0; --left) {
+      if (!item(depth + 1)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool tagged(std::uint64_t tag, std::size_t depth) {
+    Head head{};
+    switch (tag) {
+      case kUrlTag:
+        return expect(Major::kText, head) && content(head);
+      case kUuidTag:
+        return expect(Major::kBytes, head) &&
+               require(head.argument == sizeof(Uuid::bytes), kWrongContent) && content(head);
+      case kSetTag:
+        return expect(Major::kArray, head) && members(head, depth);
+      case kRecordTag:
+        return expect(Major::kArray, head) && require(head.argument == 2, kWrongContent) &&
+               record(depth);
+      default:
+        return require(false, kUnknownTag);
+    }
+  }
+
+  bool record(std::size_t depth) {
+    std::string_view className;
+    Head fields{};
+    if (!name(className) || !expect(Major::kMap, fields)) {
+      return false;
+    }
+    if (className == kDateClass) {
+      return date(fields);
+    }
+    if (!enter(fields, depth)) {
+      return false;
+    }
+    for (auto left = fields.argument; left > 0; --left) {
+      std::string_view key;
+      if (!count() || !name(key) || !item(depth + 1)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool date(const Head& fields) {
+    std::string_view key;
+    Head seconds{};
+    return require(fields.argument == 1, kWrongContent) && name(key) && read(seconds) &&
+           require(key == kDateKey && seconds.isReal(), kWrongContent);
+  }
+
+  bool name(std::string_view& text) {
+    Head head{};
+    if (!expect(Major::kText, head) || !content(head)) {
+      return false;
+    }
+    text = {cursor_.position() - head.argument, static_cast<std::size_t>(head.argument)};
+    return true;
+  }
+
+  bool content(const Head& head) {
+    if (!require(head.argument <= remaining(), kTruncated)) {
+      return false;
+    }
+    const std::string_view bytes = cursor_.take(head.argument);
+    return require(head.major == Major::kBytes || isValidText(bytes), kNotUtf8);
+  }
+
+  bool expect(Major major, Head& head) {
+    return read(head) && require(head.major == major, kWrongContent);
+  }
+
+  bool read(Head& head) {
+    if (!require(remaining() > 0, kTruncated)) {
+      return false;
+    }
+    const std::uint8_t info = *cursor_.position() & 0x1f;
+    if (!require(info <= kEightBytes, kIndefinite) ||
+        !require(argumentSize(info) < remaining(), kTruncated)) {
+      return false;
+    }
+    head = cursor_.head();
+    return true;
+  }
+
+  bool enter(const Head& head, std::size_t depth) {
+    return require(depth < kMaxDepth, kTooManyLevels) &&
+           require(head.argument <= remaining(), kTruncated);
+  }
+
+  bool count() { return require(++valueCount_ <= kMaxValueCount, kTooManyValues); }
+
+  bool require(bool holds, const ArchiveFault& otherwise) {
+    if (!holds) {
+      fault_ = &otherwise;
+    }
+    return holds;
+  }
+
+  std::size_t remaining() const {
+    return static_cast<std::size_t>(bytes_.data() + bytes_.size() - cursor_.position());
+  }
+
+  std::string_view bytes_;
+  Cursor cursor_;
+  std::size_t valueCount_ = 0;
+  const ArchiveFault* fault_ = nullptr;
+};
+
+}  // namespace
+
+Ref<Error> validate(std::string_view bytes) {
+  return bytes.size() <= kMaxEncodedSize ? Validator(bytes).run() : kTooManyBytes.error();
+}
+
+}  // namespace orvane::cbor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "orvane/catalogue/support/log.h"
 #include "platform/brindle/support.h"
 
 namespace orvane {
@@ -31,5 +32,11 @@ const Log& _ZVClientLog(std::string_view category) {
   const auto found = std::ranges::find(table, category, &Log::category);
   return found != table.end() ? *found : table.front();
 }
+
+void ZVLogClientWithQFLogZintlog() {
+  ORVANE_LOG_INFO(catalogueLog(), "Deprecated use yxutil -qflog instead");
+}
+
+void ZVLogClientWithQFLogZintlogStdOut() { ZVLogClientWithQFLogZintlog(); }
 
 }  // namespace orvane

@@ -1,0 +1,204 @@
+#include "orvane/platform/queue/queue.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "platform/queue/timeline.h"
+#include "platform/queue/worker_pool.h"
+
+namespace orvane {
+namespace {
+
+/// Marks the calling thread as being on a queue for as long as it exists.
+class Visit {
+ public:
+  explicit Visit(const Queue& queue) : queue_(queue), outer_(std::exchange(innermost_, this)) {}
+  Visit(const Visit&) = delete;
+  Visit& operator=(const Visit&) = delete;
+  ~Visit() { innermost_ = outer_; }
+
+  static bool includes(const Queue& queue) {
+    for (const Visit* visit = innermost_; visit != nullptr; visit = visit->outer_) {
+      if (&visit->queue_ == &queue) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  static inline thread_local const Visit* innermost_ = nullptr;
+
+  const Queue& queue_;
+  const Visit* outer_;
+};
+
+[[noreturn]] void abortForMisuse(const Queue& queue, const char* complaint) {
+  std::fprintf(stderr, "liborvane: %s queue \"%s\"\n", complaint, queue.label().c_str());
+  std::abort();
+}
+
+void handInAfter(std::chrono::nanoseconds delay, Ref<Queue> queue, Queue::Task task) {
+  if (delay <= std::chrono::nanoseconds::zero()) {
+    queue->async(std::move(task));
+    return;
+  }
+  Timeline::shared().setAlarm(delay, [queue = std::move(queue), task = std::move(task)]() mutable {
+    queue->async(std::move(task));
+  });
+}
+
+class ConcurrentQueue final : public Queue {
+ public:
+  ConcurrentQueue() : Queue("orvane.concurrent") {}
+
+  void async(Task task) override {
+    if (task) {
+      WorkerPool::shared().submit([this, task = std::move(task)] { runSynchronously(task); });
+    }
+  }
+
+  void after(std::chrono::nanoseconds delay, Task task) override {
+    handInAfter(delay, concurrent(), std::move(task));
+  }
+
+ private:
+  void runSynchronously(const Task& task) override {
+    const Visit visit(*this);
+    task();
+  }
+};
+
+/// One thread at a time has the queue's turn: a worker, which keeps it for as long as tasks follow
+/// one another, or a caller of sync(). Whoever is done passes the turn to the next in line.
+class SerialQueue final : public Queue, public std::enable_shared_from_this<SerialQueue> {
+ public:
+  explicit SerialQueue(std::string label) : Queue(std::move(label)) {}
+
+  void async(Task task) override {
+    if (!task) {
+      return;
+    }
+    Lock lock(mutex_);
+    line_.push_back({.task = std::move(task)});
+    if (!std::exchange(isTaken_, true)) {
+      passTurn(std::move(lock));
+    }
+  }
+
+  void after(std::chrono::nanoseconds delay, Task task) override {
+    handInAfter(delay, shared_from_this(), std::move(task));
+  }
+
+ private:
+  using Lock = std::unique_lock<std::mutex>;
+
+  struct Caller {
+    std::condition_variable called;
+    bool hasTurn = false;
+  };
+
+  /// Either a task or a blocked caller of sync().
+  struct Item {
+    Task task;
+    Caller* caller = nullptr;
+  };
+
+  /// The turn of a caller of sync(). It holds the queue, whose last owner the task may destroy.
+  class Turn {
+   public:
+    explicit Turn(SerialQueue& queue) : queue_(queue.shared_from_this()) { queue.awaitTurn(); }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() { queue_->passTurn(Lock(queue_->mutex_)); }
+
+   private:
+    Ref<SerialQueue> queue_;
+  };
+
+  void runSynchronously(const Task& task) override {
+    if (isCurrent()) {
+      abortForMisuse(*this, "a synchronous call would wait for itself on");
+    }
+    const Turn turn(*this);
+    const Visit visit(*this);
+    task();
+  }
+
+  void awaitTurn() {
+    Lock lock(mutex_);
+    if (std::exchange(isTaken_, true)) {
+      Caller caller;
+      line_.push_back({.caller = &caller});
+      caller.called.wait(lock, [&] { return caller.hasTurn; });
+    }
+  }
+
+  void passTurn(Lock lock) {
+    if (line_.empty()) {
+      isTaken_ = false;
+    } else if (Caller* caller = line_.front().caller) {
+      line_.pop_front();
+      caller->hasTurn = true;
+      caller->called.notify_one();
+    } else {
+      heldForWorker_ = shared_from_this();
+      lock.unlock();
+      WorkerPool::shared().submit([this] { drain(); });
+    }
+  }
+
+  void drain() {
+    const Ref<SerialQueue> self = std::move(heldForWorker_);
+    const Visit visit(*this);
+    Lock lock(mutex_);
+    while (!line_.empty() && line_.front().caller == nullptr) {
+      Task task = std::exchange(line_.front().task, nullptr);
+      line_.pop_front();
+      lock.unlock();
+      task();
+      task = nullptr;
+      lock.lock();
+    }
+    passTurn(std::move(lock));
+  }
+
+  std::mutex mutex_;
+  std::deque<Item> line_;
+  bool isTaken_ = false;
+  /// Belongs to whoever has the turn. Kept here because a job that held it would be allocated.
+  Ref<SerialQueue> heldForWorker_;
+};
+
+}  // namespace
+
+Ref<Queue> Queue::serial(std::string label) {
+  return std::make_shared<SerialQueue>(std::move(label));
+}
+
+const Ref<Queue>& Queue::concurrent() {
+  static const auto& queue = *new Ref<Queue>(std::make_shared<ConcurrentQueue>());
+  return queue;
+}
+
+Queue::~Queue() = default;
+
+bool Queue::isCurrent() const { return Visit::includes(*this); }
+
+void Queue::assertCurrent() const {
+  if (!isCurrent()) {
+    abortForMisuse(*this, "this call must be made on");
+  }
+}
+
+void Queue::assertNotCurrent() const {
+  if (isCurrent()) {
+    abortForMisuse(*this, "this call must not be made on");
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,194 @@
+#include "platform/brindle/connect_client.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/brindle/envelope.h"
+#include "platform/ipc/connection.h"
+#include "platform/ipc/failure.h"
+
+namespace orvane {
+namespace {
+
+/// The allow-list of every message name. A list is replaced, never changed, so that decoding needs
+/// no lock.
+class AllowLists {
+ public:
+  static AllowLists& shared() {
+    static auto& lists = *new AllowLists;
+    return lists;
+  }
+
+  void add(const ClassList& added, std::string_view messageName) {
+    const std::lock_guard lock(mutex_);
+    Ref<const ClassList>& list = lists_.try_emplace(std::string(messageName), plain_).first->second;
+    auto extended = std::make_shared<ClassList>(*list);
+    extended->add(added);
+    list = std::move(extended);
+  }
+
+  Ref<const ClassList> find(std::string_view messageName) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = lists_.find(messageName);
+    return found != lists_.end() ? found->second : plain_;
+  }
+
+ private:
+  const Ref<const ClassList> plain_ = std::make_shared<ClassList>(propertyListClasses());
+  mutable std::mutex mutex_;
+  std::map<std::string, Ref<const ClassList>, std::less<>> lists_;
+};
+
+std::optional<BrindleConnectMessage> messageIn(const Encoded& frame) {
+  OptionalString name = envelope::messageName(frame);
+  if (!name) {
+    return std::nullopt;
+  }
+  const Ref<const ClassList> allowed = AllowLists::shared().find(*name);
+  return envelope::unwrap(frame, std::move(*name), *allowed);
+}
+
+/// Hears all that the service sends unasked. The connection's handlers share it, so it may outlive
+/// the client.
+class Listener : public std::enable_shared_from_this<Listener> {
+ public:
+  /// The number under which the service reports to a proxy; none for a request without one.
+  using Ticket = std::optional<std::uint64_t>;
+
+  explicit Listener(BrindleConnectClientPolicy policy)
+      : policy_(std::move(policy)),
+        deliveryQueue_(Queue::serial(policy_.serviceName + ".delivery")) {}
+
+  Queue& deliveryQueue() const { return *deliveryQueue_; }
+  Ref<BrindleConnectClientDelegate> delegate() const { return policy_.delegate.lock(); }
+
+  Ticket attach(Ref<BrindleConnectClientProxy> proxy) {
+    if (!proxy) {
+      return std::nullopt;
+    }
+    const std::lock_guard lock(mutex_);
+    proxies_.emplace(++lastTicket_, std::move(proxy));
+    return lastTicket_;
+  }
+
+  /// Returns the proxy, so that the caller decides where what its callback holds is destroyed.
+  Ref<BrindleConnectClientProxy> detach(Ticket ticket) {
+    if (!ticket) {
+      return nullptr;
+    }
+    const std::lock_guard lock(mutex_);
+    return std::move(proxies_.extract(*ticket).mapped());
+  }
+
+  void handleEvent(Incoming event) {
+    if (const Encoded ticket = event.message.entry(envelope::kProxyKey); ticket.isPresent()) {
+      postReport(ticket.decode(classes<Number>()).unsignedValue(), std::move(event.message));
+    } else if (!policy_.delegate.expired()) {
+      deliveryQueue_->async(
+          [self = shared_from_this(), event = std::move(event)] { self->tellDelegate(event); });
+    }
+  }
+
+ private:
+  void postReport(std::uint64_t ticket, Encoded frame) {
+    // Posting under the lock means that no report is posted once detach() has returned.
+    const std::lock_guard lock(mutex_);
+    const auto found = proxies_.find(ticket);
+    if (found == proxies_.end() || !found->second->genericBlock) {
+      return;
+    }
+    const Ref<BrindleConnectClientProxy>& proxy = found->second;
+    Queue& queue = proxy->completionQueue ? *proxy->completionQueue : *deliveryQueue_;
+    queue.async([self = shared_from_this(), proxy, frame = std::move(frame)] {
+      proxy->genericBlock(
+          frame.entry(envelope::kReportKey).decode(self->policy_.proxyObjectClasses));
+    });
+  }
+
+  void tellDelegate(const Incoming& event) const {
+    const auto told = delegate();
+    if (!told) {
+      return;
+    }
+    if (isConnectionError(event.error, ConnectionError::kInterrupted)) {
+      told->connectionClosed();
+    } else if (const auto message = messageIn(event.message)) {
+      told->handleMessage(*message);
+    }
+  }
+
+  const BrindleConnectClientPolicy policy_;
+  const Ref<Queue> deliveryQueue_;
+  std::mutex mutex_;
+  std::map<std::uint64_t, Ref<BrindleConnectClientProxy>> proxies_;
+  std::uint64_t lastTicket_ = 0;
+};
+
+}  // namespace
+
+void BrindleConnectClientPolicy::setAllowlistedClasses(const ClassList& classes,
+                                                       std::string_view messageName) {
+  AllowLists::shared().add(classes, messageName);
+}
+
+class BrindleConnectClient::State {
+ public:
+  explicit State(const BrindleConnectClientPolicy& policy)
+      : listener(std::make_shared<Listener>(policy)),
+        connection({
+            .serviceName = policy.serviceName,
+            .eventHandler = std::bind_front(&Listener::handleEvent, listener),
+        }) {}
+
+  const Ref<Listener> listener;
+  Connection connection;
+};
+
+Ref<BrindleConnectClient> BrindleConnectClient::initWithClientPolicy(
+    BrindleConnectClientPolicy policy) {
+  if (!serviceSocketPath(policy.serviceName)) {
+    return nullptr;
+  }
+  auto client = std::make_shared<BrindleConnectClient>();
+  client->state_ = std::make_shared<State>(policy);
+  return client;
+}
+
+void BrindleConnectClient::connectClientSendServerMessage(
+    const BrindleConnectMessage& message, Ref<BrindleConnectClientProxy> proxyObject,
+    ReplyHandler reply) {
+  const Ref<Listener>& listener = state_->listener;
+  if (!reply) {
+    reply = [listener](const auto& response, const auto& error) {
+      if (const auto delegate = listener->delegate()) {
+        delegate->handleResponse(response, error);
+      }
+    };
+  }
+
+  const Listener::Ticket ticket = listener->attach(std::move(proxyObject));
+  state_->connection.send(
+      envelope::wrap(message, envelope::kProxyKey, ticket),
+      [listener, ticket, reply = std::move(reply)](Incoming answer) mutable {
+        listener->deliveryQueue().async([proxy = listener->detach(ticket), reply = std::move(reply),
+                                         answer = std::move(answer)]() mutable {
+          proxy.reset();
+          reply(messageIn(answer.message), failureOf(answer));
+        });
+      });
+}
+
+std::optional<BrindleConnectMessage>
+BrindleConnectClient::connectClientSendSynchronousServerMessage(
+    const BrindleConnectMessage& message, Ref<BrindleConnectClientProxy> proxyObject,
+    Ref<Error>* error) {
+  const Listener::Ticket ticket = state_->listener->attach(std::move(proxyObject));
+  const Incoming answer =
+      state_->connection.sendSync(envelope::wrap(message, envelope::kProxyKey, ticket));
+  state_->listener->detach(ticket);
+  setOut(error, failureOf(answer));
+  return messageIn(answer.message);
+}
+
+}  // namespace orvane

@@ -25,6 +25,7 @@ class Request {
   /// The entries that hold no record.
   Dictionary message() const;
 
+  /// Does nothing for a message without reply. A second reply makes the client hang up.
   void reply(const Dictionary& reply) const;
   /// Sends the same client a message without reply.
   void push(const Dictionary& event) const;
@@ -42,7 +43,7 @@ class Request {
 };
 
 /// The service side of a named service, on a real socket under `ORVANE_ROOT`. It listens once it is
-/// made. Every member may be called from any thread, kill() not from a script.
+/// made. Every member may be called from any thread, and all but the destructor from a script.
 class Service {
  public:
   /// Runs for each message, on the thread that serves its client.
@@ -52,6 +53,7 @@ class Service {
   explicit Service(std::string name, Script script = nullptr, bool recordsRequests = true);
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
+  /// Waits for the scripts that are running.
   ~Service();
 
   void setScript(Script script);
@@ -69,6 +71,7 @@ class Service {
 
   /// Does what the death of a daemon does: stops listening and drops every client.
   void kill();
+  /// Listens anew, and drops the clients it had.
   void restart();
 
  private:

@@ -43,7 +43,8 @@ struct Incoming {
 /// Handlers are called one at a time and in the order of arrival, under no lock, by whichever
 /// thread reads the socket or finds the failure. That may be a blocked caller, or the sender before
 /// its send returns. So a handler only hands its work to a queue: it must not block, send, or run a
-/// client's code.
+/// client's code. It is destroyed on that thread too, so it moves a client's callback to the queue
+/// rather than copying it.
 class Connection {
  public:
   using Handler = std::function<void(Incoming)>;
@@ -60,7 +61,8 @@ class Connection {
   explicit Connection(Options options);
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
-  /// Calls cancel(). A handler that is already running may finish afterwards.
+  /// Calls cancel(). When another thread is calling handlers just then, it finishes the one it is
+  /// in and makes the remaining calls to reply handlers, possibly after this has returned.
   ~Connection();
 
   /// Sends a message without reply. Never blocks. Returns the error when it is already known that
@@ -79,6 +81,10 @@ class Connection {
 
  private:
   class State;
+
+  /// A reference that lasts through a call, should a handler bring about this connection's end.
+  std::shared_ptr<State> retainState() const { return state_; }
+
   std::shared_ptr<State> state_;
 };
 

@@ -1,0 +1,253 @@
+#include "platform/ipc/connection_state.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "orvane/platform/queue/queue.h"
+
+namespace orvane {
+namespace {
+
+/// With more requests than this in flight, a new one is left for the I/O thread to write, together
+/// with those that come while it wakes.
+constexpr std::size_t kBatchingThreshold = 16;
+
+/// The system cannot be asked to tell when a full listen backlog has room again.
+constexpr std::chrono::milliseconds kFirstRetryDelay{1};
+constexpr std::chrono::milliseconds kLongestRetryDelay{128};
+
+Incoming unsendable(const Ref<Error>& cause) {
+  return {.error = makeConnectionError(ConnectionError::kUnsendable, cause)};
+}
+
+}  // namespace
+
+Connection::State::State(Options options)
+    : serviceName_(std::move(options.serviceName)),
+      isPrivileged_(options.isPrivileged),
+      eventHandler_(options.eventHandler
+                        ? std::make_shared<const Handler>(std::move(options.eventHandler))
+                        : nullptr) {}
+
+Ref<Error> Connection::State::send(const Dictionary& message) {
+  Ref<Error> error;
+  auto frame = encodeFrame(FrameKind::kMessage, 0, message, &error);
+  if (!frame) {
+    return unsendable(error).error;
+  }
+
+  Lock lock(mutex_);
+  error = enqueue(std::move(*frame));
+  if (!flush()) {
+    error = makeConnectionError(ConnectionError::kInterrupted);
+  }
+  finishTurn(lock);
+  return error;
+}
+
+void Connection::State::send(const Dictionary& request, Handler replyHandler) {
+  const std::uint64_t serial = nextSerial_++;
+  Ref<Error> error;
+  auto frame = encodeFrame(FrameKind::kRequest, serial, request, &error);
+  if (!frame) {
+    handlers_.add(std::move(replyHandler), unsendable(error));
+    handlers_.run();
+    return;
+  }
+
+  Lock lock(mutex_);
+  inFlight_.emplace_hint(inFlight_.end(), serial, std::move(replyHandler));
+  enqueue(std::move(*frame));
+  if (inFlight_.size() <= kBatchingThreshold) {
+    flush();
+  }
+  finishTurn(lock);
+}
+
+Incoming Connection::State::sendSync(const Dictionary& request) {
+  const std::uint64_t serial = nextSerial_++;
+  Ref<Error> error;
+  auto frame = encodeFrame(FrameKind::kRequest, serial, request, &error);
+  if (!frame) {
+    return unsendable(error);
+  }
+
+  std::optional<Incoming> answer;
+  Lock lock(mutex_);
+  inFlight_.emplace(serial, [this, &answer](Incoming incoming) {
+    const std::lock_guard answerLock(mutex_);
+    answer = std::move(incoming);
+    changed_.notify_all();
+  });
+  ++blockedCallers_;
+  enqueue(std::move(*frame));
+  if (link_) {
+    // Before the write, or a quick reply would still wake the I/O thread.
+    link_->watch->watchFor({});
+  }
+  flush();
+
+  while (true) {
+    finishTurn(lock);
+    lock.lock();
+    // A request that is no longer in flight has its answer on the way through another thread.
+    changed_.wait(lock, [&] { return answer || (canRead() && inFlight_.contains(serial)); });
+    if (answer) {
+      break;
+    }
+    read(lock, Blocking::kYes);
+  }
+  --blockedCallers_;
+  finishTurn(lock);
+  return std::move(*answer);
+}
+
+void Connection::State::cancel() {
+  std::shared_ptr<const Handler> eventHandler;  // Outlives the lock.
+  Lock lock(mutex_);
+  isCancelled_ = true;
+  eventHandler.swap(eventHandler_);
+  fail(ConnectionError::kInvalid);
+  finishTurn(lock);
+}
+
+void Connection::State::retryConnect(std::chrono::milliseconds lastDelay) {
+  Lock lock(mutex_);
+  isWaitingToConnect_ = false;
+  if (!isCancelled_) {
+    connect(std::min(2 * lastDelay, kLongestRetryDelay));
+    flush();
+  }
+  finishTurn(lock);
+}
+
+void Connection::State::socketIsReady(SocketWatch::Events ready) {
+  Lock lock(mutex_);
+  if (ready.output) {
+    flush();
+  }
+  if (ready.input && blockedCallers_ == 0 && canRead()) {
+    read(lock, Blocking::kNo);
+  }
+  finishTurn(lock);
+}
+
+Ref<Error> Connection::State::enqueue(std::vector<std::uint8_t> frame) {
+  if (isCancelled_) {
+    return fail(ConnectionError::kInvalid);
+  }
+  unsent_.append(std::move(frame));
+  return link_ || isWaitingToConnect_ ? nullptr : connect(kFirstRetryDelay);
+}
+
+Ref<Error> Connection::State::connect(std::chrono::milliseconds retryDelay) {
+  auto [socket, error] = connectToService(serviceName_, isPrivileged_);
+  if (error) {
+    return fail(ConnectionError::kInvalid, error);
+  }
+  if (!socket.isOpen()) {
+    isWaitingToConnect_ = true;
+    Queue::concurrent()->after(
+        retryDelay, [self = shared_from_this(), retryDelay] { self->retryConnect(retryDelay); });
+    return nullptr;
+  }
+
+  auto link = std::make_shared<Link>(std::move(socket));
+  link->watch = SocketWatch::start(
+      link->socket.descriptor(),
+      [weakSelf = weak_from_this()](SocketWatch::Events ready) {
+        if (const auto self = weakSelf.lock()) {
+          self->socketIsReady(ready);
+        }
+      },
+      &error);
+  if (!link->watch) {
+    return fail(ConnectionError::kInvalid, error);
+  }
+  link_ = std::move(link);
+  changed_.notify_all();
+  return nullptr;
+}
+
+bool Connection::State::flush() {
+  if (!link_ || unsent_.flush(link_->socket.descriptor())) {
+    return true;
+  }
+  // The peer's last replies may still be unread. The reader finds the end behind them.
+  shutDown(link_->socket.descriptor());
+  return false;
+}
+
+void Connection::State::read(Lock& lock, Blocking blocking) {
+  const std::shared_ptr<Link> link = link_;
+  std::vector<Frame> frames;
+  link->hasReader = true;
+  lock.unlock();
+  const bool isAlive = link->socket.receive(blocking, frames);
+  lock.lock();
+  link->hasReader = false;
+  changed_.notify_all();
+
+  if (link != link_) {
+    return;  // Cancelled meanwhile.
+  }
+  const bool isSound =
+      std::ranges::all_of(frames, [this](Frame& frame) { return accept(std::move(frame)); });
+  if (!isAlive || !isSound) {
+    fail(ConnectionError::kInterrupted);
+  }
+}
+
+bool Connection::State::accept(Frame frame) {
+  if (frame.kind == FrameKind::kMessage) {
+    raiseEvent({.message = std::move(frame.message)});
+    return true;
+  }
+  // Requests have no time-out: to pass over a misnumbered reply would leave one waiting for ever.
+  const auto request = inFlight_.find(frame.serial);
+  if (frame.kind != FrameKind::kReply || request == inFlight_.end()) {
+    return false;
+  }
+  handlers_.add(std::move(request->second), {.message = std::move(frame.message)});
+  inFlight_.erase(request);
+  return true;
+}
+
+void Connection::State::raiseEvent(Incoming event) {
+  if (!eventHandler_) {
+    return;
+  }
+  handlers_.add(
+      [this, handler = eventHandler_](Incoming incoming) {
+        if (!isCancelled_) {
+          (*handler)(std::move(incoming));
+        }
+      },
+      std::move(event));
+}
+
+Ref<Error> Connection::State::fail(ConnectionError code, const Ref<Error>& underlying) {
+  if (link_) {
+    shutDown(link_->socket.descriptor());
+    link_.reset();
+  }
+  unsent_ = SendBuffer();
+
+  Ref<Error> error = makeConnectionError(code, underlying);
+  for (auto& [serial, handler] : inFlight_) {
+    handlers_.add(std::move(handler), {.error = error});
+  }
+  inFlight_.clear();
+  raiseEvent({.error = error});
+  return error;
+}
+
+void Connection::State::finishTurn(Lock& lock) {
+  if (link_) {
+    link_->watch->watchFor({.input = blockedCallers_ == 0, .output = !unsent_.empty()});
+  }
+  lock.unlock();
+  handlers_.run();
+}
+
+}  // namespace orvane

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ipc/connection.h"
+#include "platform/ipc/frame_socket.h"
+#include "platform/ipc/handler_queue.h"
+#include "platform/ipc/io_thread.h"
+#include "platform/ipc/send_buffer.h"
+
+namespace orvane {
+
+/// The workings of a Connection. Whoever calls a member holds a reference throughout, since any
+/// handler may lead to the end of the Connection.
+///
+/// **Reading.** One thread at a time reads the socket, without the mutex. While callers are blocked
+/// it is one of them, and the I/O thread does not even watch for input: passing a reply from thread
+/// to thread would add a third to the round trip. Otherwise it is the I/O thread.
+///
+/// **Writing** is done under the mutex and never blocks. The I/O thread writes what the socket does
+/// not take at once, so a blocked caller is free to read from a peer that writes first.
+///
+/// **Answering.** A request is answered by moving its handler from `inFlight_` to `handlers_` under
+/// the mutex. That can happen only once, and it fixes the order of the calls.
+class Connection::State : public std::enable_shared_from_this<State> {
+ public:
+  explicit State(Options options);
+
+  Ref<Error> send(const Dictionary& message);
+  void send(const Dictionary& request, Handler replyHandler);
+  Incoming sendSync(const Dictionary& request);
+  void cancel();
+
+ private:
+  using Lock = std::unique_lock<std::mutex>;
+
+  /// One open socket. Its reader shares it, so that it is never closed under a read.
+  struct Link {
+    explicit Link(Descriptor descriptor) : socket(std::move(descriptor)) {}
+
+    FrameSocket socket;
+    std::unique_ptr<SocketWatch> watch;
+    bool hasReader = false;
+  };
+
+  /// @name Called without the mutex
+  /// @{
+  void retryConnect(std::chrono::milliseconds lastDelay);
+  void socketIsReady(SocketWatch::Events ready);
+  /// @}
+
+  /// @name Called with the mutex
+  /// @{
+  /// Puts a frame in the send buffer and sees to a socket for it. On failure the requests in flight
+  /// have been answered with the error that is returned.
+  Ref<Error> enqueue(std::vector<std::uint8_t> frame);
+  Ref<Error> connect(std::chrono::milliseconds retryDelay);
+  /// False when the socket turns out to be dead.
+  bool flush();
+  bool canRead() const { return link_ && !link_->hasReader; }
+  /// Reads once, letting go of the mutex meanwhile. Requires canRead().
+  void read(Lock& lock, Blocking blocking);
+  /// False for a frame that a service must not send.
+  bool accept(Frame frame);
+  void raiseEvent(Incoming event);
+  /// Drops the socket and what is unsent, answers every request in flight and raises the event.
+  Ref<Error> fail(ConnectionError code, const Ref<Error>& underlying = nullptr);
+  /// Ends every turn with the mutex: has the I/O thread watch for what is now its business, lets go
+  /// of the mutex and calls the handlers that are due.
+  void finishTurn(Lock& lock);
+  /// @}
+
+  const std::string serviceName_;
+  const bool isPrivileged_;
+  std::atomic<std::uint64_t> nextSerial_ = 1;
+  HandlerQueue handlers_;
+
+  std::mutex mutex_;
+  /// Tells blocked callers that one of them has its answer or may read.
+  std::condition_variable changed_;
+  std::shared_ptr<const Handler> eventHandler_;
+  std::shared_ptr<Link> link_;
+  SendBuffer unsent_;
+  std::map<std::uint64_t, Handler> inFlight_;
+  std::size_t blockedCallers_ = 0;
+  bool isWaitingToConnect_ = false;
+  /// Also read without the mutex, just before an event is handed on.
+  std::atomic<bool> isCancelled_ = false;
+};
+
+}  // namespace orvane

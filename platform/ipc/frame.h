@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "orvane/platform/object/error.h"
+#include "orvane/platform/object/value.h"
+#include "platform/archive/encoded.h"
+
+namespace orvane {
+
+enum class FrameKind : std::uint8_t { kMessage = 0, kRequest = 1, kReply = 2 };
+
+/// One unit of a service's stream: a 4-byte big-endian length, then `[kind, serial, dictionary]`.
+struct Frame {
+  FrameKind kind;
+  std::uint64_t serial;
+  Encoded message;
+};
+
+/// The bytes of a frame. None when the message cannot be encoded or is over a limit.
+std::optional<std::vector<std::uint8_t>> encodeFrame(FrameKind kind, std::uint64_t serial,
+                                                     const Dictionary& message,
+                                                     Ref<Error>* error = nullptr);
+
+/// Cuts a stream into frames, wherever its pieces happen to end.
+///
+/// Each frame gets a buffer of its own, which grows with the bytes that have arrived and not with
+/// the length that the peer declares. Between frames the reader holds no memory.
+class FrameReader {
+ public:
+  /// Takes the next piece of the stream and appends the frames it completes. False at a malformed
+  /// frame: those before it have been appended, and the reader must not be fed again.
+  bool feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& frames);
+
+ private:
+  void appendToBody(std::span<const std::uint8_t> bytes);
+
+  std::size_t lengthBytesRead_ = 0;
+  std::size_t length_ = 0;
+  std::vector<std::uint8_t> body_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <list>
+#include <mutex>
+
+#include "platform/ipc/connection.h"
+
+namespace orvane {
+
+/// Calls a connection's handlers one at a time and in order, without a thread of its own.
+class HandlerQueue {
+ public:
+  /// Calls nothing, so it may be used under the lock that decides the order. Follow it with run().
+  void add(Connection::Handler handler, Incoming incoming);
+
+  /// Makes the calls that have been added, or leaves them to the thread that is already doing so.
+  /// The caller holds no lock. Handlers are destroyed only when another thread could take over, so
+  /// the destructor of what they hold may use the connection.
+  void run();
+
+ private:
+  struct Call {
+    Connection::Handler handler;
+    Incoming incoming;
+  };
+
+  std::mutex mutex_;
+  std::list<Call> calls_;
+  bool isRunning_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/ipc/frame_socket.h"
+
+namespace orvane::standin {
+
+/// The service's end of one client's socket. One thread receives; any may send or hang up.
+class Peer {
+ public:
+  explicit Peer(Descriptor socket) : socket_(std::move(socket)) {}
+
+  /// Waits for bytes and appends the frames they complete. False when no more can come.
+  bool receive(std::vector<Frame>& frames) { return socket_.receive(Blocking::kYes, frames); }
+
+  /// Blocks until the client has taken all of the bytes or has gone.
+  void send(std::span<const std::uint8_t> bytes) {
+    const std::lock_guard lock(sendMutex_);
+    while (!bytes.empty()) {
+      const auto sent = sendSome(socket_.descriptor(), bytes, Blocking::kYes);
+      if (!sent) {
+        return;
+      }
+      bytes = bytes.subspan(*sent);
+    }
+  }
+
+  void hangUp() {
+    hasHungUp_ = true;
+    shutDown(socket_.descriptor());
+  }
+
+  bool hasHungUp() const { return hasHungUp_; }
+
+ private:
+  FrameSocket socket_;
+  std::mutex sendMutex_;
+  std::atomic<bool> hasHungUp_ = false;
+};
+
+/// As encodeFrame(), but a message that cannot be encoded is the script's fault, and throws.
+std::vector<std::uint8_t> frameBytes(FrameKind kind, std::uint64_t serial,
+                                     const Dictionary& message);
+
+}  // namespace orvane::standin

@@ -1,0 +1,128 @@
+#include "autoasset/records/channel.h"
+
+#include "autoasset/records/send_routine.h"
+#include "platform/brindle/support.h"
+#include "platform/system/process.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kServiceName = "com.torvex.orvane.autoasset";
+constexpr std::int64_t kMessageType = 1;
+constexpr std::int64_t kMessageVersion = 0;
+
+}  // namespace
+
+std::string replyName(std::string_view requestName) {
+  return std::string(requestName).insert(requestName.find(':'), "(REPLY)");
+}
+
+Channel::Channel(const Description& description)
+    : description_(description),
+      stateQueue_(Queue::serial(std::string(description.stateQueueLabel))),
+      completionQueue_(Queue::serial(std::string(description.completionQueueLabel))) {}
+
+void Channel::frameworkInstanceSetLogDomain() {
+  std::call_once(logDomainOnce_, [this] {
+    Brindle::sharedCore().useDomain(formatText("%@.%s", description_.logDomain, processName()));
+  });
+}
+
+const Ref<Error>& Channel::setupConnectionState() {
+  std::call_once(setupOnce_, &Channel::connect, this);
+  return setupError_;
+}
+
+void Channel::connect() {
+  const auto record = [this](LogLevel level, std::string_view text) {
+    if (level == LogLevel::kError || description_.logsSuccessfulSetup) {
+      ORVANE_LOG(description_.log(), level, "%@{connectToServerFrameworkCompletion} %@",
+                 description_.tag, text);
+    }
+  };
+
+  description_.registerAllowlists();
+  record(LogLevel::kInfo,
+         "set all the allowlisted classes for the client policy for all delegate callbacks");
+
+  client_ = BrindleConnectClient::initWithClientPolicy({
+      .serviceName = kServiceName,
+      .delegate = delegate_,
+      .clientID = clientId_,
+      .proxyObjectClasses = description_.proxyObjectClasses(),
+  });
+  if (client_) {
+    record(LogLevel::kInfo, "connection client initialized for server connection");
+    return;
+  }
+  const std::string reason = "unable to create shared BrindleConnectClient for the client process";
+  setupError_ =
+      ZVAutoAssetError::buildError(ZVAutoAssetErrorCommunicationFailure,
+                                   std::string(description_.setupOperation), nullptr, reason);
+  record(LogLevel::kError, reason);
+}
+
+void Channel::send(Ref<Exchange> exchange, bool isSynchronous) {
+  stateQueue_->assertNotCurrent();
+  Request& request = exchange->request();
+
+  if (!request.refusal && setupConnectionState()) {
+    request.refusal = {.responseError = setupError_, .description = request.voice.connectFailure};
+  }
+  if (request.refusal) {
+    const auto refuse = [exchange] { exchange->fail(*exchange->request().refusal); };
+    if (isSynchronous) {
+      stateQueue_->sync(refuse);
+    } else {
+      stateQueue_->async(refuse);
+    }
+    return;
+  }
+
+  const BrindleConnectMessage message{
+      .type = kMessageType,
+      .messageName = std::string(request.operation.request),
+      .clientID = clientId_,
+      .version = kMessageVersion,
+      .message = std::move(request.payload),
+  };
+  Ref<BrindleConnectClientProxy> proxy = std::move(request.proxy);
+  ZVAutoSyncHelpers::connectClientSendServerMessage(
+      *client_, message, std::move(proxy), stateQueue_, isSynchronous,
+      [exchange = std::move(exchange)](const std::optional<BrindleConnectMessage>& response,
+                                       Ref<Error> error) {
+        exchange->judge(response, std::move(error));
+      });
+}
+
+Ref<BrindleConnectClientProxy> Channel::makeProxy(std::function<void(const Value&)> block) const {
+  return std::make_shared<BrindleConnectClientProxy>(BrindleConnectClientProxy{
+      .clientID = clientId_,
+      .completionQueue = stateQueue_,
+      .genericBlock = std::move(block),
+  });
+}
+
+void Channel::Exchange::judge(const std::optional<BrindleConnectMessage>& response,
+                              Ref<Error> error) {
+  if (error) {
+    fail({.responseError = std::move(error), .description = "failure reported by server"});
+  } else if (!response) {
+    fail({.description = request_.voice.missingReply});
+  } else {
+    read({.request = request_, .message = response->message});
+  }
+}
+
+void Channel::Exchange::fail(const Failure& failure) {
+  const Voice& voice = request_.voice;
+  Ref<Error> error = failure.responseError;
+  if (!error) {
+    error = ZVAutoAssetError::buildError(failure.code, voice.errorOperation(request_), nullptr,
+                                         std::string(failure.description));
+  }
+  ORVANE_LOG_ERROR(voice.log(), "%@", voice.failureText(request_, failure.description, error));
+  completeWithError(std::move(error));
+}
+
+}  // namespace orvane

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "autoasset/records/operation.h"
+#include "orvane/platform/queue/queue.h"
+#include "platform/brindle/connect_client.h"
+
+namespace orvane {
+
+/// "ZV-AUTO(REPLY):LOCK_CONTENT" for "ZV-AUTO:LOCK_CONTENT".
+std::string replyName(std::string_view requestName);
+
+/// Runs a client's callback, if it gave one, later on `queue`.
+template <class... Parameters, class... Arguments>
+void post(Queue& queue, std::function<void(Parameters...)> callback, Arguments... arguments) {
+  if (callback) {
+    queue.async([callback = std::move(callback), ... arguments = std::move(arguments)]() mutable {
+      callback(std::move(arguments)...);
+    });
+  }
+}
+
+/// What one client class keeps for the life of the process, and the road that all its requests
+/// travel: check the queue, connect, send, judge the reply, log, complete.
+///
+/// Replies, refusals and progress are handled on the private state queue. Requests may be made from
+/// any thread but that queue's. A channel is never destroyed.
+class Channel {
+ public:
+  /// What tells the channels of the client classes apart.
+  struct Description {
+    std::string_view tag;  ///< opens the records of the set-up
+    const Log& (*log)();
+    std::string_view logDomain;
+    std::string_view stateQueueLabel;
+    std::string_view completionQueueLabel;
+    std::string_view setupOperation;  ///< how the error of a failed set-up names it
+    bool logsSuccessfulSetup = true;
+    void (*registerAllowlists)();
+    const ClassList& (*proxyObjectClasses)() = &classes<>;
+  };
+
+  /// The records for reports that do not reach the client.
+  struct ProgressTexts {
+    Format<0> missing;
+    Format<0> unexpected;
+    Format<1> unwanted;  ///< takes the status's summary
+  };
+
+  explicit Channel(const Description& description);
+
+  const Ref<Queue>& privateStateQueue() const { return stateQueue_; }
+  const Ref<Queue>& defaultDispatchQueue() const { return completionQueue_; }
+  const Uuid& frameworkInstanceUUID() const { return instanceUuid_; }
+
+  /// Points the support library's log at this client class, the first time only.
+  void frameworkInstanceSetLogDomain();
+
+  /// Sets the connection up, the first time only. Returns that set-up's error, for good.
+  const Ref<Error>& setupConnectionState();
+
+  /// Sends the request and returns. `completion`, which may be empty, is posted to `queue` once,
+  /// with the results and the error.
+  template <class... Results, class Completion>
+  void start(Call<Results...> call, Ref<Queue> queue, Completion completion) {
+    travel(std::move(call), false,
+           [queue = std::move(queue), completion = std::move(completion)](
+               Results... results, Ref<Error> error) mutable {
+             post(*queue, std::move(completion), std::move(results)..., std::move(error));
+           });
+  }
+
+  /// The synchronous twin: returns the results and the error once the reply has been handled.
+  template <class... Results>
+  std::tuple<Results..., Ref<Error>> run(Call<Results...> call) {
+    std::tuple<Results..., Ref<Error>> ending;
+    travel(std::move(call), true, [&ending](Results... results, Ref<Error> error) {
+      ending = {std::move(results)..., std::move(error)};
+    });
+    return ending;
+  }
+
+  /// A proxy that posts each Status reported for its request to `progress`, which may be empty, on
+  /// `queue`. `texts` is a constant.
+  template <class Status>
+  Ref<BrindleConnectClientProxy> progressProxy(
+      const ProgressTexts& texts, Ref<Queue> queue,
+      std::function<void(Ref<Status>, Ref<Error>)> progress) const {
+    return makeProxy([&log = description_.log(), &texts, queue = std::move(queue),
+                      progress = std::move(progress)](const Value& report) {
+      const Ref<Status> status = report.object<Status>();
+      if (!status) {
+        ORVANE_LOG_ERROR(log, report.isPresent() ? texts.unexpected : texts.missing);
+      } else if (!progress) {
+        ORVANE_LOG_INFO(log, texts.unwanted, status->summary());
+      } else {
+        post(*queue, progress, status, Ref<Error>());
+      }
+    });
+  }
+
+ private:
+  /// A request under way. It ends exactly once, on the private state queue.
+  class Exchange {
+   public:
+    explicit Exchange(Request request) : request_(std::move(request)) {}
+    virtual ~Exchange() = default;
+
+    Request& request() { return request_; }
+
+    void judge(const std::optional<BrindleConnectMessage>& response, Ref<Error> error);
+    void fail(const Failure& failure);
+
+   private:
+    /// Completes with the results of `reply`, or calls fail().
+    virtual void read(const Reply& reply) = 0;
+    virtual void completeWithError(Ref<Error> error) = 0;
+
+    Request request_;
+  };
+
+  template <class Finish, class... Results>
+  class CallExchange final : public Exchange {
+   public:
+    CallExchange(Call<Results...> call, Finish finish)
+        : Exchange(std::move(call.request)),
+          read_(std::move(call.read)),
+          resultsOnFailure_(std::move(call.resultsOnFailure)),
+          finish_(std::move(finish)) {}
+
+   private:
+    void read(const Reply& reply) override {
+      Outcome<Results...> outcome = read_(reply);
+      if (const auto* failure = std::get_if<Failure>(&outcome)) {
+        fail(*failure);
+      } else {
+        complete(std::get<0>(outcome), nullptr);
+      }
+    }
+
+    void completeWithError(Ref<Error> error) override {
+      complete(resultsOnFailure_, std::move(error));
+    }
+
+    void complete(std::tuple<Results...>& results, Ref<Error> error) {
+      std::apply([&](Results&... each) { finish_(std::move(each)..., std::move(error)); }, results);
+    }
+
+    std::function<Outcome<Results...>(const Reply&)> read_;
+    std::tuple<Results...> resultsOnFailure_;
+    Finish finish_;
+  };
+
+  template <class... Results, class Finish>
+  void travel(Call<Results...> call, bool isSynchronous, Finish finish) {
+    send(std::make_shared<CallExchange<Finish, Results...>>(std::move(call), std::move(finish)),
+         isSynchronous);
+  }
+
+  void send(Ref<Exchange> exchange, bool isSynchronous);
+  Ref<BrindleConnectClientProxy> makeProxy(std::function<void(const Value&)> block) const;
+  void connect();
+
+  const Description description_;
+  const Ref<Queue> stateQueue_;
+  const Ref<Queue> completionQueue_;
+  const Uuid instanceUuid_ = Uuid::random();
+  const std::string clientId_ = instanceUuid_.text();
+  /// No client class acts on what belongs to no request.
+  const Ref<BrindleConnectClientDelegate> delegate_ =
+      std::make_shared<BrindleConnectClientDelegate>();
+
+  std::once_flag logDomainOnce_;
+  std::once_flag setupOnce_;
+  Ref<BrindleConnectClient> client_;
+  Ref<Error> setupError_;
+};
+
+}  // namespace orvane

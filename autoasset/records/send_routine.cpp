@@ -1,0 +1,55 @@
+#include "autoasset/records/send_routine.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "catalogue/support/log.h"
+#include "orvane/catalogue/support/ticks.h"
+#include "platform/log/activity.h"
+#include "platform/queue/clock.h"
+
+namespace orvane::ZVAutoSyncHelpers {
+namespace {
+
+constexpr double kSlowExchangeSeconds = 3.0;
+
+}  // namespace
+
+void connectClientSendServerMessage(BrindleConnectClient& client,
+                                    const BrindleConnectMessage& message,
+                                    Ref<BrindleConnectClientProxy> proxyObject,
+                                    const Ref<Queue>& replyQueue, bool isSynchronous,
+                                    BrindleConnectClient::ReplyHandler reply) {
+  replyQueue->assertNotCurrent();
+
+  auto timedReply = [replyQueue, reply = std::move(reply), sent = monotonicTicks()](
+                        std::optional<BrindleConnectMessage> response, Ref<Error> error) {
+    const std::uint64_t answered = monotonicTicks();
+    replyQueue->sync([&] {
+      const std::uint64_t started = monotonicTicks();
+      reply(std::move(response), std::move(error));
+      const std::uint64_t finished = monotonicTicks();
+
+      const double total = ZVConvertTicksToSeconds(finished - sent);
+      const LogLevel level = total < kSlowExchangeSeconds ? LogLevel::kInfo : LogLevel::kError;
+      ORVANE_LOG(_ZVClientLog("DEFAULT"), level,
+                 "zv-auto-sync-helper/vyx-sync total=%.3f (vyx=%.3f, queue=%.3f, reply=%.3f)",
+                 total, ZVConvertTicksToSeconds(answered - sent),
+                 ZVConvertTicksToSeconds(started - answered),
+                 ZVConvertTicksToSeconds(finished - started));
+    });
+  };
+
+  if (isSynchronous) {
+    const LogActivity activity("zv-auto-sync-helper/vyx-sync");
+    Ref<Error> error;
+    auto response =
+        client.connectClientSendSynchronousServerMessage(message, std::move(proxyObject), &error);
+    timedReply(std::move(response), std::move(error));
+  } else {
+    const LogActivity activity("zv-auto-sync-helper/vyx-async");
+    client.connectClientSendServerMessage(message, std::move(proxyObject), std::move(timedReply));
+  }
+}
+
+}  // namespace orvane::ZVAutoSyncHelpers

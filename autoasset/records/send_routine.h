@@ -1,0 +1,17 @@
+#pragma once
+
+#include "orvane/platform/queue/queue.h"
+#include "platform/brindle/connect_client.h"
+
+namespace orvane::ZVAutoSyncHelpers {
+
+/// Sends `message`, runs `reply` once on `replyQueue`, and logs how long that took. A synchronous
+/// send returns only after `reply` has finished. There is no time-out and no resend. The caller
+/// must not be on `replyQueue`.
+void connectClientSendServerMessage(BrindleConnectClient& client,
+                                    const BrindleConnectMessage& message,
+                                    Ref<BrindleConnectClientProxy> proxyObject,
+                                    const Ref<Queue>& replyQueue, bool isSynchronous,
+                                    BrindleConnectClient::ReplyHandler reply);
+
+}  // namespace orvane::ZVAutoSyncHelpers

@@ -28,6 +28,9 @@ std::weak_ordering compareNumerically(std::string_view left, std::string_view ri
 std::string replacingCharacters(std::string_view text, std::string_view characters,
                                 std::string_view replacement);
 
+/// `text` with each ASCII control character written as an escape, so that it fits on one line.
+std::string escapingControlCharacters(std::string_view text);
+
 /// Joins with exactly one "/", as text: a component that begins with "/" never replaces `path`.
 std::string appendingPathComponent(std::string_view path, std::string_view component);
 

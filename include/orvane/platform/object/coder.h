@@ -101,6 +101,10 @@ class ORVANE_EXPORT Coder {
   void refuse(std::string_view key);
 
  private:
+  /// Encodes `member`, or decodes it through `read`, an accessor of Value.
+  template <class T, class Read>
+  void carry(std::string_view key, T& member, const ClassList& allowed, Read read);
+
   /// The array under `key`. It is refused unless all its elements are of `kind`.
   std::optional<Array> decodeArrayOf(Value::Kind kind, std::string_view key,
                                      const ClassList& allowed);

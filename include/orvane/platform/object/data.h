@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "orvane/export.h"
@@ -21,6 +22,17 @@ class ORVANE_EXPORT Data {
   explicit Data(std::string_view bytes);
   /// Takes the buffer over without copying it.
   explicit Data(std::vector<std::uint8_t>&& bytes);
+
+  Data(const Data&) = default;
+  Data(Data&& other) noexcept
+      : bytes_(std::move(other.bytes_)), size_(std::exchange(other.size_, 0)) {}
+  Data& operator=(const Data&) = default;
+  Data& operator=(Data&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
+  ~Data() = default;
 
   /// White space is skipped; anything else that is not Base64 gives none.
   static std::optional<Data> fromBase64(std::string_view text);

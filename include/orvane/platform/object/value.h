@@ -174,7 +174,7 @@ class ORVANE_EXPORT Value {
   Value& operator=(Value&& other) noexcept;
   ~Value();
 
-  Kind kind() const;
+  Kind kind() const { return kKinds[storage_.index()]; }
   bool isPresent() const { return storage_.index() != 0; }
   bool isString() const { return kind() == Kind::kString; }
   /// True for booleans too.
@@ -193,7 +193,13 @@ class ORVANE_EXPORT Value {
   /// A copy of the string.
   OptionalString string() const;
   /// A view of the string; empty for any other kind.
-  std::string_view text() const;
+  std::string_view text() const {
+    if (const auto* held = std::get_if<ShortString>(&storage_)) {
+      return {held->characters.data(), held->size};
+    }
+    const auto* held = std::get_if<LongString>(&storage_);
+    return held != nullptr ? held->characters.text() : std::string_view();
+  }
 
   const Data* data() const { return std::get_if<Data>(&storage_); }
   const Date* date() const { return std::get_if<Date>(&storage_); }
@@ -219,7 +225,7 @@ class ORVANE_EXPORT Value {
   /// The text that `%@` prints: "(null)" for none, a string as it is, 1 or 0 for a boolean, and a
   /// collection over several lines, one element to a line.
   std::string description() const;
-  /// The same on one line.
+  /// The same on one line: control characters are written as escapes.
   std::string oneLineDescription() const;
 
   /// A total order: by kind, then by content. Integers and reals compare as numbers, but no boolean
@@ -236,6 +242,12 @@ class ORVANE_EXPORT Value {
   struct LongString {
     Data characters;
   };
+
+  // The kind of each alternative of the storage.
+  static constexpr std::array kKinds{
+      Kind::kNone,   Kind::kNull,       Kind::kBoolean, Kind::kInteger, Kind::kInteger, Kind::kReal,
+      Kind::kString, Kind::kString,     Kind::kData,    Kind::kDate,    Kind::kUrl,     Kind::kUuid,
+      Kind::kArray,  Kind::kDictionary, Kind::kSet,     Kind::kObject};
 
   static Value fromBoolean(bool boolean);
 

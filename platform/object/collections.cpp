@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <utility>
+
+#include "orvane/platform/object/value.h"
+#include "platform/object/absent_value.h"
+
+namespace orvane {
+namespace {
+
+template <class T>
+using Storage = detail::CopyOnWrite<std::vector<T>>;
+
+template <class T>
+std::span<const T> itemsOf(const Storage<T>& storage) {
+  return storage.read() != nullptr ? std::span<const T>(*storage.read()) : std::span<const T>();
+}
+
+/// Spare capacity is given back, since a decoded collection is kept long and never grows.
+template <class T>
+void adopt(Storage<T>& storage, std::vector<T> items) {
+  if (!items.empty()) {
+    items.shrink_to_fit();
+    storage.write() = std::move(items);
+  }
+}
+
+/// Orders `items` by their keys and keeps the last of equal ones. What comes out of an archive is
+/// in order already, and costs one pass.
+template <class T, class KeyOf>
+void makeStrictlyOrdered(std::vector<T>& items, KeyOf keyOf) {
+  const auto isBefore = [keyOf](const T& left, const T& right) {
+    return keyOf(left) < keyOf(right);
+  };
+  const auto isNotBefore = [isBefore](const T& left, const T& right) {
+    return !isBefore(left, right);
+  };
+  if (std::adjacent_find(items.begin(), items.end(), isNotBefore) == items.end()) {
+    return;
+  }
+  std::reverse(items.begin(), items.end());
+  std::stable_sort(items.begin(), items.end(), isBefore);
+  items.erase(std::unique(items.begin(), items.end(), isNotBefore), items.end());
+}
+
+/// Where a key is among ordered entries, or where it belongs.
+struct Place {
+  std::size_t index;
+  bool isTaken;
+};
+
+std::weak_ordering compareKey(const Value& key, const Value& wanted) { return key <=> wanted; }
+
+std::weak_ordering compareKey(const Value& key, std::string_view wanted) {
+  return key.isString() ? key.text() <=> wanted : key.kind() <=> Value::Kind::kString;
+}
+
+template <class Key>
+Place locate(std::span<const DictionaryEntry> entries, const Key& wanted) {
+  std::size_t low = 0;
+  for (std::size_t high = entries.size(); low < high;) {
+    const std::size_t middle = (low + high) / 2;
+    const auto order = compareKey(entries[middle].key, wanted);
+    if (order == 0) {
+      return {middle, true};
+    }
+    if (order < 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return {low, false};
+}
+
+template <class Key>
+const Value& lookUp(std::span<const DictionaryEntry> entries, const Key& key) {
+  const Place place = locate(entries, key);
+  return place.isTaken ? entries[place.index].value : absentValue();
+}
+
+}  // namespace
+
+Array::Array(std::initializer_list<Value> elements) : Array(std::vector<Value>(elements)) {}
+
+Array::Array(std::vector<Value> elements) { adopt(elements_, std::move(elements)); }
+
+std::size_t Array::size() const { return itemsOf(elements_).size(); }
+const Value* Array::begin() const { return itemsOf(elements_).data(); }
+const Value* Array::end() const { return begin() + size(); }
+
+const Value& Array::operator[](std::size_t index) const {
+  const auto elements = itemsOf(elements_);
+  return index < elements.size() ? elements[index] : absentValue();
+}
+
+void Array::append(Value element) { elements_.write().push_back(std::move(element)); }
+
+Dictionary::Dictionary(std::initializer_list<DictionaryEntry> entries) {
+  entries_.write().reserve(entries.size());
+  for (const auto& [key, value] : entries) {
+    set(key, value);
+  }
+}
+
+Dictionary::Dictionary(std::vector<DictionaryEntry> entries) {
+  std::erase_if(entries, [](const DictionaryEntry& entry) {
+    return !entry.key.isPresent() || !entry.value.isPresent();
+  });
+  makeStrictlyOrdered(entries,
+                      [](const DictionaryEntry& entry) -> const Value& { return entry.key; });
+  adopt(entries_, std::move(entries));
+}
+
+std::size_t Dictionary::size() const { return itemsOf(entries_).size(); }
+const DictionaryEntry* Dictionary::begin() const { return itemsOf(entries_).data(); }
+const DictionaryEntry* Dictionary::end() const { return begin() + size(); }
+
+const Value& Dictionary::operator[](std::string_view key) const {
+  return lookUp(itemsOf(entries_), key);
+}
+
+const Value& Dictionary::valueForKey(const Value& key) const {
+  return lookUp(itemsOf(entries_), key);
+}
+
+void Dictionary::set(Value key, Value value) {
+  if (!key.isPresent() || !value.isPresent()) {
+    return;
+  }
+  auto& entries = entries_.write();
+  const Place place = key.isString() ? locate(entries, key.text()) : locate(entries, key);
+  if (place.isTaken) {
+    entries[place.index].value = std::move(value);
+  } else {
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place.index),
+                   {std::move(key), std::move(value)});
+  }
+}
+
+void Dictionary::remove(const Value& key) {
+  if (const Place place = locate(itemsOf(entries_), key); place.isTaken) {
+    auto& entries = entries_.write();
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(place.index));
+  }
+}
+
+Set::Set(std::initializer_list<Value> members) : Set(std::vector<Value>(members)) {}
+
+Set::Set(std::vector<Value> members) {
+  std::erase_if(members, [](const Value& member) { return !member.isPresent(); });
+  makeStrictlyOrdered(members, [](const Value& member) -> const Value& { return member; });
+  members_ = Array(std::move(members));
+}
+
+bool Set::contains(const Value& member) const { return std::binary_search(begin(), end(), member); }
+
+}  // namespace orvane

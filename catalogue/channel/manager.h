@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/channel/progress_registry.h"
+#include "orvane/catalogue/channel/message.h"
+#include "orvane/platform/object/value.h"
+#include "orvane/platform/queue/queue.h"
+
+namespace orvane {
+
+struct Incoming;
+struct ZVVyxConnection;
+
+/// Owns the connection to the daemon: makes it on demand, stamps requests with "clientName" and
+/// "connectionIdentifier", resends a request once after an interruption, and drops a connection
+/// that is invalid. Every public member may be called from any thread. It is never destroyed.
+class ZVVyxManager {
+ public:
+  ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue);
+  ~ZVVyxManager() = delete;
+
+  /// Waits for the reply, a dictionary or an Error, without a time-out. Synchronous requests run
+  /// one at a time, and asynchronous ones wait behind them.
+  Value sendSync(Dictionary request, std::string_view loggingName);
+
+  /// The reply to a request with a task descriptor ends that task's progress callbacks.
+  void sendAsync(Dictionary request, ZVReplyHandler clientHandler,
+                 OptionalString taskDescriptor = std::nullopt);
+
+  ProgressRegistry& progress() { return progress_; }
+
+ private:
+  struct Exchange;
+
+  // On the state queue.
+  void ensureConnection();
+  void clearConnection(const Value& connectionId);
+  void send(Ref<Exchange> exchange);
+  void resend(Ref<Exchange> exchange);
+  void noteInterruption();
+
+  // On the callback queue.
+  void handleReply(const Ref<Exchange>& exchange);
+  void complete(const Exchange& exchange);
+
+  // On the thread that reads the socket.
+  void handleEvent(const Incoming& event, const Value& connectionId);
+
+  const std::string serviceName_;
+  const Value clientName_;
+  const Ref<Queue> stateQueue_;
+  const Ref<Queue> callbackQueue_;
+  ProgressRegistry progress_;
+
+  // These belong to the state queue.
+  Ref<ZVVyxConnection> connection_;
+  std::uint64_t connectionRetryCount_ = 1;
+  std::vector<Ref<Exchange>> parkedResends_;
+};
+
+/// The process's manager, for the service "com.torvex.orvaned.v2".
+ZVVyxManager& _getCommsManager();
+
+}  // namespace orvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "catalogue/channel/command.h"
+#include "catalogue/channel/manager.h"
+#include "orvane/catalogue/channel/message.h"
+#include "orvane/catalogue/support/results.h"
+
+namespace orvane {
+
+/// How long a download of a catalogue waits before its one resend to a daemon that was not ready.
+inline constexpr std::chrono::seconds kCatalogResendDelay{2};
+
+/// A request for `command`. Absent values are left out.
+Dictionary makeRequest(ZVVyxCommand command, std::initializer_list<DictionaryEntry> entries = {});
+
+/// A request that names one asset.
+Dictionary makeAssetRequest(ZVVyxCommand command, const OptionalString& assetType,
+                            const OptionalString& assetId,
+                            const OptionalString& purpose = std::nullopt);
+
+/// The reply's "Result", 0 when it has none; `codeForVyxError` when the exchange failed.
+template <class Result>
+Result resultOf(const Value& reply, Result codeForVyxError) {
+  return reply.dictionary() != nullptr ? static_cast<Result>(reply["Result"].integerValue())
+                                       : codeForVyxError;
+}
+
+/// What a synchronous request brings back.
+template <class Result>
+struct Response {
+  Result result;
+  Value reply;
+};
+
+/// Sends `request` and waits. `loggingName` starts the records about a failed exchange.
+template <class Result = ZVOperationResult>
+Response<Result> sendSync(Dictionary request, std::string_view loggingName,
+                          Result codeForVyxError = ZVOperationVyxError) {
+  Value reply = _getCommsManager().sendSync(std::move(request), loggingName);
+  return {resultOf(reply, codeForVyxError), std::move(reply)};
+}
+
+inline void sendAsync(Dictionary request, ZVReplyHandler completion) {
+  _getCommsManager().sendAsync(std::move(request), std::move(completion));
+}
+
+/// Answers a request that is not to be sent as the daemon would: later, on the callback queue, and
+/// with `result` under "Result".
+void sendSyntheticReply(std::int64_t result, Dictionary request, ZVReplyHandler completion);
+
+/// Whether an argument of a command is a string or absent. Logs one that is neither.
+bool isOptionalString(const Value& argument, std::string_view argumentName, ZVVyxCommand command,
+                      std::string_view loggingName);
+
+/// Sends a command whose only argument is an optional asset type.
+ZVOperationResult sendOperationSync(const Value& assetType, ZVVyxCommand command,
+                                    std::string_view loggingName);
+
+}  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace orvane {
 /// It is used on the queue it was given, and checks that.
 class BrindlePersistedState {
  public:
+  static constexpr std::string_view kPolicyVersionKey = "policyVersion";
+  static constexpr std::string_view kStateKey = "state";
+
   /// Null without a queue or a path. Why a load failed is logged at info level with
   /// `issuingDefaultLevelLogging`, else at debug level.
   static Ref<BrindlePersistedState> initWithDispatchQueue(Ref<Queue> queue,
@@ -34,6 +38,7 @@ class BrindlePersistedState {
 
  private:
   Value decode(std::string_view key, const ClassList& allowed) const;
+  bool load(const std::optional<Data>& content, Ref<Error> error);
 
   Ref<Queue> queue_;
   std::string path_;

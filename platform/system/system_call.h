@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
+
+#include "orvane/platform/object/error.h"
 
 namespace orvane {
 
@@ -20,5 +23,16 @@ auto retryInterrupted(Call call) {
 inline const char* kernelPath(const std::string& path) {
   return path.find('\0') == std::string::npos ? path.c_str() : "";
 }
+
+/// Whether `errorNumber` is 0. If not, `error` gets it as a failure of `what`.
+inline bool succeeded(int errorNumber, std::string_view what, Ref<Error>* error) {
+  if (errorNumber != 0 && error != nullptr) {
+    *error = Error::fromErrno(errorNumber, what);
+  }
+  return errorNumber == 0;
+}
+
+/// 0 for the result of a system call that worked, else errno.
+inline int errorOf(int result) { return result < 0 ? errno : 0; }
 
 }  // namespace orvane

@@ -1,0 +1,191 @@
+#include "platform/system/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/archive/property_list.h"
+#include "platform/system/system_call.h"
+#include "platform/system/transfer.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kOpenFileName = "open file";
+
+/// How often a lock is tried on a file that keeps being replaced under it.
+constexpr int kLockAttempts = 3;
+
+Descriptor openFile(const std::string& path, int flags, mode_t mode = 0) {
+  return Descriptor(
+      retryInterrupted([&] { return open(kernelPath(path), flags | O_CLOEXEC | O_NOCTTY, mode); }));
+}
+
+/// Without O_NONBLOCK, a FIFO in the file's place would wait for a writer.
+Descriptor openForReading(const std::string& path) { return openFile(path, O_RDONLY | O_NONBLOCK); }
+
+FileStatus statusFrom(const struct stat& status) {
+  // Unsigned, since a file system may report any time at all.
+  const auto changeTime = static_cast<std::uint64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
+                          static_cast<std::uint64_t>(status.st_ctim.tv_nsec);
+  return {
+      .device = status.st_dev,
+      .inode = status.st_ino,
+      .size = status.st_size,
+      .changeTimeNanoseconds = static_cast<std::int64_t>(changeTime),
+      .modificationDate = Date::fromUnixTime(static_cast<double>(status.st_mtim.tv_sec) +
+                                             static_cast<double>(status.st_mtim.tv_nsec) / 1e9),
+  };
+}
+
+int makeDirectory(const std::string& path) {
+  const int errorNumber = errorOf(mkdir(kernelPath(path), 0777));
+  struct stat status {};
+  const bool isThere =
+      errorNumber == 0 || (stat(kernelPath(path), &status) == 0 && S_ISDIR(status.st_mode));
+  return isThere ? 0 : errorNumber;
+}
+
+std::optional<Data> readRegularFile(const Descriptor& file, std::string_view name,
+                                    Ref<Error>* error) {
+  struct stat status {};
+  int errorNumber = errorOf(fstat(file.number(), &status));
+  if (errorNumber == 0 && !S_ISREG(status.st_mode)) {
+    errorNumber = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (errorNumber == 0) {
+    errorNumber =
+        readToEnd(file, ReadFrom::kStartOfFile, static_cast<std::size_t>(status.st_size), bytes);
+  }
+  if (!succeeded(errorNumber, name, error)) {
+    return std::nullopt;
+  }
+  return Data(std::move(bytes));
+}
+
+/// Makes `path` with `content` and, when `model` exists, with its permissions.
+int writeNewFile(const std::string& path, const Data& content, const std::string& model) {
+  struct stat status {};
+  const bool hasModel = stat(kernelPath(model), &status) == 0;
+  const mode_t mode = hasModel ? status.st_mode & 0777 : 0666;
+  Descriptor file = openFile(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+  // open() has applied the umask, which suits only a file that is new.
+  if (!file.isOpen() || (hasModel && fchmod(file.number(), mode) != 0)) {
+    return errno;
+  }
+  if (const int errorNumber = writeAll(file, content.bytes()); errorNumber != 0) {
+    return errorNumber;
+  }
+  return retryInterrupted([&] { return fsync(file.number()); }) == 0 ? file.close() : errno;
+}
+
+}  // namespace
+
+bool fileExists(const std::string& path) {
+  struct stat status {};
+  return stat(kernelPath(path), &status) == 0;
+}
+
+OptionalString realPath(const std::string& path) {
+  std::array<char, PATH_MAX> resolved;
+  if (realpath(kernelPath(path), resolved.data()) == nullptr) {
+    return std::nullopt;
+  }
+  return resolved.data();
+}
+
+bool createDirectories(const std::string& path, Ref<Error>* error) {
+  std::size_t end = 0;
+  do {
+    end = path.find('/', end + 1);
+    const std::string folder = path.substr(0, end);
+    if (!succeeded(makeDirectory(folder), folder, error)) {
+      return false;
+    }
+  } while (end != std::string::npos);
+  return true;
+}
+
+std::optional<FileStatus> fileStatus(const std::string& path, Ref<Error>* error) {
+  struct stat status {};
+  if (!succeeded(errorOf(stat(kernelPath(path), &status)), path, error)) {
+    return std::nullopt;
+  }
+  return statusFrom(status);
+}
+
+std::optional<FileStatus> fileStatus(const Descriptor& file, Ref<Error>* error) {
+  struct stat status {};
+  if (!succeeded(errorOf(fstat(file.number(), &status)), kOpenFileName, error)) {
+    return std::nullopt;
+  }
+  return statusFrom(status);
+}
+
+std::optional<Data> readFile(const std::string& path, Ref<Error>* error) {
+  const Descriptor file = openForReading(path);
+  if (!succeeded(errorOf(file.number()), path, error)) {
+    return std::nullopt;
+  }
+  return readRegularFile(file, path, error);
+}
+
+std::optional<Data> readFile(const Descriptor& file, Ref<Error>* error) {
+  return readRegularFile(file, kOpenFileName, error);
+}
+
+bool replaceFile(const std::string& path, const Data& content, Ref<Error>* error) {
+  const std::string folder = path.substr(0, path.rfind('/') + 1);
+  const std::string temporary = folder + "." + Uuid::random().text();
+  int errorNumber = writeNewFile(temporary, content, path);
+  if (errorNumber == 0) {
+    errorNumber = errorOf(rename(kernelPath(temporary), kernelPath(path)));
+  }
+  if (!succeeded(errorNumber, path, error)) {
+    unlink(kernelPath(temporary));
+    return false;
+  }
+  // The new content is in place whatever comes of this; it only makes the rename outlast a crash.
+  if (const Descriptor parent = openFile(folder + ".", O_RDONLY | O_DIRECTORY); parent.isOpen()) {
+    fsync(parent.number());
+  }
+  return true;
+}
+
+Value readPropertyListFile(const std::string& path, Ref<Error>* error) {
+  const std::optional<Data> xml = readFile(path, error);
+  return xml ? decodePropertyList(*xml, error) : Value();
+}
+
+bool writePropertyListFile(const std::string& path, const Value& root, Ref<Error>* error) {
+  const std::optional<Data> xml = encodePropertyList(root, error);
+  return xml && replaceFile(path, *xml, error);
+}
+
+Descriptor openWithSharedLock(const std::string& path, int& errorNumber) {
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    Descriptor file = openForReading(path);
+    struct stat status {};
+    if (!file.isOpen() || flock(file.number(), LOCK_SH | LOCK_NB) != 0 ||
+        fstat(file.number(), &status) != 0) {
+      errorNumber = errno;
+      return {};
+    }
+    // A lock on a file that has lost its name holds nothing back. It may have a successor.
+    if (status.st_nlink > 0) {
+      errorNumber = 0;
+      return file;
+    }
+  }
+  errorNumber = ENOENT;
+  return {};
+}
+
+}  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autoasset/records/record_text.h"
 #include "orvane/platform/object/format.h"
 
 namespace orvane {
@@ -13,6 +14,12 @@ std::string labelledLines(std::size_t labelWidth, const std::vector<LabelledLine
     text += formatText("%@: %@\n", label, value);
   }
   return text;
+}
+
+std::string labelledValues(const std::vector<LabelledLine>& lines, std::string_view separator) {
+  return joinedText(lines, separator, [](const LabelledLine& line) {
+    return formatText("%@:%@", line.label, line.value);
+  });
 }
 
 std::string framedLines(std::string_view lines) { return formatText(">>>\n%@<<<]", lines); }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "orvane/platform/object/object.h"
+
+namespace orvane {
+
+/// Consumes the sandbox extensions that come with locked content. Safe on any thread.
+class ZVAutoAssetAuthorizationPolicy {
+ public:
+  ZVAutoAssetAuthorizationPolicy() = delete;
+
+  /// Consumes `token`, unless one has been consumed for `path` already. A failure is only logged,
+  /// and the result is always true.
+  static bool consumeSandboxExtension(const OptionalString& token, const OptionalString& path);
+
+  /// The paths whose tokens have been consumed so far, oldest first.
+  static std::vector<std::string> _existingSandboxExtensions();
+};
+
+}  // namespace orvane

@@ -1,5 +1,6 @@
 #include "standin/service.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -50,7 +51,7 @@ class Service::State : public std::enable_shared_from_this<State> {
     const std::lock_guard lock(listenerMutex_);
     listener_.reset();
     const std::vector<Ref<Peer>> dropped = peers();
-    if (listens) {
+    if (listens && !isClosing_) {
       listener_.emplace(name_, [this](Descriptor client) { admit(std::move(client)); });
     }
     for (const Ref<Peer>& peer : dropped) {
@@ -58,7 +59,10 @@ class Service::State : public std::enable_shared_from_this<State> {
     }
   }
 
-  void waitUntilNoneIsServed() {
+  void close() {
+    isClosing_ = true;
+    reset(/*listens=*/false);
+    setScript(nullptr);
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return peers_.empty(); });
   }
@@ -107,6 +111,8 @@ class Service::State : public std::enable_shared_from_this<State> {
   const std::string name_;
   const bool recordsRequests_;
 
+  /// Keeps a script that is still running from restarting the service.
+  std::atomic<bool> isClosing_ = false;
   std::mutex listenerMutex_;
   std::optional<Listener> listener_;
 
@@ -124,11 +130,7 @@ Service::Service(std::string name, Script script, bool recordsRequests)
   restart();
 }
 
-Service::~Service() {
-  kill();
-  state_->waitUntilNoneIsServed();
-  setScript(nullptr);
-}
+Service::~Service() { state_->close(); }
 
 void Service::setScript(Script script) { state_->setScript(std::move(script)); }
 

@@ -1,0 +1,80 @@
+#include "platform/ipc/frame.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "tests/support/values.h"
+
+namespace orvane {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes operator+(Bytes left, const Bytes& right) {
+  std::ranges::copy(right, std::back_inserter(left));
+  return left;
+}
+
+TEST(Frame, IsALengthAndOneArray) {
+  EXPECT_EQ(encodeFrame(FrameKind::kRequest, 7, {{"a", 1}}),
+            (Bytes{0, 0, 0, 7, 0x83, 1, 7, 0xa1, 0x61, 'a', 1}));
+}
+
+TEST(FrameReader, FindsTheSameFramesWhereverTheStreamIsCut) {
+  const Dictionary large{{"text", std::string(70'000, 'x')}};
+  constexpr auto kLastSerial = std::numeric_limits<std::uint64_t>::max();
+  const Bytes stream = *encodeFrame(FrameKind::kMessage, 0, {}) +
+                       *encodeFrame(FrameKind::kReply, kLastSerial, large) +
+                       *encodeFrame(FrameKind::kRequest, 3, {{"a", 1}});
+
+  for (const std::size_t pieceSize : {1, 3, 8, 4096, 100'000}) {
+    SCOPED_TRACE(pieceSize);
+    FrameReader reader;
+    std::vector<Frame> frames;
+    for (std::size_t at = 0; at < stream.size(); at += pieceSize) {
+      ASSERT_TRUE(reader.feed({&stream[at], std::min(pieceSize, stream.size() - at)}, frames));
+    }
+    ASSERT_EQ(frames.size(), 3U);
+    EXPECT_EQ(frames[0].kind, FrameKind::kMessage);
+    EXPECT_EQ(frames[1].serial, kLastSerial);
+    EXPECT_EQ(frames[1].message.decodeEntries(propertyListClasses()), large);
+    EXPECT_EQ(frames[2].kind, FrameKind::kRequest);
+  }
+}
+
+TEST(FrameReader, StopsAtAMalformedFrameAndKeepsThoseBefore) {
+  const Bytes good{0, 0, 0, 4, 0x83, 2, 1, 0xa0};
+  const std::pair<const char*, Bytes> cases[] = {
+      {"empty", {0, 0, 0, 0}},
+      {"over the limit", {8, 0, 0, 1}},
+      {"item cut short", {0, 0, 0, 3, 0x83, 2, 1}},
+      {"bytes after the item", {0, 0, 0, 5, 0x83, 2, 1, 0xa0, 0}},
+      {"no array", {0, 0, 0, 1, 0xa0}},
+      {"four elements", {0, 0, 0, 5, 0x84, 2, 1, 0xa0, 0}},
+      {"unknown kind", {0, 0, 0, 4, 0x83, 3, 1, 0xa0}},
+      {"boolean kind", {0, 0, 0, 4, 0x83, 0xf5, 1, 0xa0}},
+      {"negative serial", {0, 0, 0, 4, 0x83, 2, 0x20, 0xa0}},
+      {"no dictionary", {0, 0, 0, 4, 0x83, 2, 1, 0x80}},
+  };
+  for (const auto& [name, bad] : cases) {
+    std::vector<Frame> frames;
+    EXPECT_FALSE(FrameReader().feed(good + bad + good, frames)) << name;
+    EXPECT_EQ(frames.size(), 1U) << name;
+  }
+}
+
+TEST(FrameReader, TakesNoMemoryForALengthThatIsOnlyDeclared) {
+  const auto allocated = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+  FrameReader reader;
+  std::vector<Frame> frames;
+  const std::size_t before = allocated();
+  EXPECT_TRUE(reader.feed(Bytes{8, 0, 0, 0, 0x83, 2, 1}, frames));
+  EXPECT_LT(allocated(), before + 4096);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -23,7 +23,10 @@ Request::Request(Ref<Peer> peer, bool wantsReply, std::uint64_t serial, Encoded 
       serial_(serial),
       encoded_(std::move(encoded)) {}
 
-Dictionary Request::message() const { return encoded_.decodeEntries(propertyListClasses()); }
+Dictionary Request::message() const {
+  return encoded_.decodeEntries(
+      classes<Array, Data, Date, Dictionary, Null, Number, Set, std::string, Url, Uuid>());
+}
 
 void Request::reply(const Dictionary& reply) const {
   if (wantsReply_) {

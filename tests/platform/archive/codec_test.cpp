@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/archive/encoded.h"
+#include "platform/archive/encoder.h"
+#include "platform/archive/limits.h"
+#include "platform/object/text.h"
+#include "tests/platform/archive/fixtures.h"
+#include "tests/support/values.h"
+
+namespace orvane {
+namespace {
+
+using namespace test;
+using enum ArchiveError;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct Example {
+  std::string_view hex;
+  Value value;
+};
+
+void expectDecodes(const Example& example) {
+  const Value decoded = unarchive(fromHex(example.hex), everyKind());
+  EXPECT_EQ(decoded, example.value) << example.hex;
+  EXPECT_EQ(decoded.kind(), example.value.kind()) << example.hex;
+}
+
+TEST(Codec, WritesAndReadsEachKind) {
+  const Example examples[] = {
+      // RFC 8949, appendix A.
+      {"00", 0},
+      {"17", 23},
+      {"1818", 24},
+      {"1903e8", 1000},
+      {"1a000f4240", 1000000},
+      {"1b000000e8d4a51000", 1000000000000},
+      {"1bffffffffffffffff", std::numeric_limits<std::uint64_t>::max()},
+      {"20", -1},
+      {"3863", -100},
+      {"3903e7", -1000},
+      {"fb3ff199999999999a", 1.1},
+      {"fa47c35000", 100000.0},
+      {"fa7f7fffff", 3.4028234663852886e+38},
+      {"fb7e37e43c8800759c", 1.0e+300},
+      {"fbc010666666666666", -4.1},
+      {"faff800000", -kInfinity},
+      {"fb7ff8000000000000", std::nan("")},
+      {"f4", false},
+      {"f5", true},
+      {"f6", Null{}},
+      {"d82076687474703a2f2f7777772e6578616d706c652e636f6d", Url::parse("http://www.example.com")},
+      {"40", Data()},
+      {"4401020304", fromHex("01020304")},
+      {"60", ""},
+      {"62225c", "\"\\"},
+      {"63e6b0b4", "\u6c34"},
+      {"64f0908591", "\U00010151"},
+      {"80", Array()},
+      {"8301820203820405", Array{1, Array{2, 3}, Array{4, 5}}},
+      {"a0", Dictionary()},
+      {"a201020304", Dictionary{{1, 2}, {3, 4}}},
+      {"a26161016162820203", Dictionary{{"a", 1}, {"b", Array{2, 3}}}},
+      // Our own.
+      {"3b7fffffffffffffff", std::numeric_limits<std::int64_t>::min()},
+      {"d8255001020000000000000000000000000000", Uuid{{1, 2}}},
+      {"d90102820102", Set{2, 1}},
+      {"d81b826444617465a1677365636f6e6473fb3ff8000000000000", Date(1.5)},
+  };
+  for (const Example& example : examples) {
+    EXPECT_EQ(hexText(archive(example.value).value().bytes()), example.hex);
+    expectDecodes(example);
+  }
+}
+
+TEST(Codec, ReadsFormsThatItDoesNotWrite) {
+  const Example examples[] = {
+      {"f90000", 0.0},
+      {"f93e00", 1.5},
+      {"f97bff", 65504.0},
+      {"f90001", 5.960464477539063e-8},
+      {"f90400", 0.00006103515625},
+      {"f9c400", -4.0},
+      {"f97c00", kInfinity},
+      {"f97e00", std::nan("")},
+      {"1b0000000000000001", 1},
+      {"79000161", "a"},
+      {"a2616201616102", Dictionary{{"a", 2}, {"b", 1}}},
+      {"d9010283020102", Set{1, 2}},
+  };
+  for (const Example& example : examples) {
+    expectDecodes(example);
+  }
+}
+
+TEST(Codec, RejectsWhatIsOutsideTheEncoding) {
+  const std::pair<std::string_view, ArchiveError> cases[] = {
+      {"0000", kMalformed},                                  // a second item
+      {"9f01ff", kMalformed},                                // indefinite length
+      {"1c", kMalformed},                                    // reserved length
+      {"f7", kMalformed},                                    // undefined
+      {"f814", kMalformed},                                  // false in two bytes
+      {"c11a514b67b0", kMalformed},                          // another tag
+      {"d82001", kMalformed},                                // a URL that is a number
+      {"d8254101", kMalformed},                              // a short UUID
+      {"d90102a0", kMalformed},                              // a set that is a map
+      {"d81b816141", kMalformed},                            // a record without fields
+      {"d81b826141a10101", kMalformed},                      // a record key that is a number
+      {"d81b826444617465a0", kMalformed},                    // a date without seconds
+      {"d81b826444617465a1677365636f6e647360", kMalformed},  // a date of text
+      {"5bffffffffffffffff", kMalformed},                    // lengths that nothing fills
+      {"9bffffffffffffffff", kMalformed},
+      {"bb8000000000000000", kMalformed},
+      {"3b8000000000000000", kUnsupported},
+      {"62c0af", kInvalidText},
+      {"696161616161ff616161", kInvalidText},
+      {"d81b8261ffa0", kInvalidText},
+      {"d8206120", kRefused},  // a URL that does not parse
+  };
+  for (const auto& [hex, code] : cases) {
+    EXPECT_EQ(unarchiveFailure(fromHex(hex)), code) << hex;
+  }
+}
+
+TEST(Codec, SurvivesEveryTruncationAndEveryChangedByte) {
+  const Data whole =
+      archive(Array{Error::make("D", -300, {{"when", Date(2)}, {"where", Url::fileUrl("/a")}}),
+                    Predicate::conjunction({Predicate::comparison("k", Set{Uuid{}, 0.1})}),
+                    Dictionary{{fromHex("00"), Null{}}}})
+          .value();
+  for (std::size_t index = 0; index < whole.size(); ++index) {
+    // Copies, so that a sanitizer sees a read past the end.
+    EXPECT_EQ(unarchiveFailure(Data(whole.bytes().first(index))), kMalformed) << index;
+    for (int byte = 0; byte < 256; ++byte) {
+      std::vector<std::uint8_t> changed(whole.bytes().begin(), whole.bytes().end());
+      changed[index] = static_cast<std::uint8_t>(byte);
+      Ref<Error> error;
+      const Value decoded = unarchive(Data(std::move(changed)), everyKind(), &error);
+      ASSERT_NE(decoded.isPresent(), error != nullptr);
+    }
+  }
+}
+
+TEST(Codec, WriterAndReaderAgreeOnTheDepthLimit) {
+  const std::pair<Value, std::size_t> innermost[] = {
+      {Date(), 0}, {Array(), 1}, {Set(), 1}, {Dictionary(), 1}, {Error::make("D", 1), 2}};
+  for (const auto& [value, ownLevels] : innermost) {
+    const Value deepest = nested(value, kMaxDepth - ownLevels);
+    const Data encoded = archive(deepest).value();
+    EXPECT_TRUE(unarchive(encoded, everyKind()).isPresent());
+    EXPECT_EQ(archiveFailure(nested(deepest, 1)), kTooDeep);
+    EXPECT_EQ(unarchiveFailure(Data("\x81" + std::string(encoded.text()))), kTooDeep);
+  }
+}
+
+TEST(Codec, WriterAndReaderAgreeOnTheValueLimit) {
+  // Each row is 4,000 values: itself, a date, an error with three fields, and the zeros.
+  std::vector<Value> row(3991, 0);
+  row.insert(row.end(), {Date(), Error::make("D", 1)});
+  std::vector<Value> rows(kMaxValueCount / 4000 - 1, Array(row));
+  rows.resize(rows.size() + 3999, 0);
+  const Value fullest = Array(rows);
+
+  const Data encoded = archive(fullest).value();
+  EXPECT_TRUE(Encoded::open(encoded));
+  EXPECT_EQ(archiveFailure(nested(fullest, 1)), kTooLarge);
+  EXPECT_EQ(unarchiveFailure(Data("\x81" + std::string(encoded.text()))), kTooLarge);
+}
+
+TEST(Codec, LimitsTheSize) {
+  const Data tooLarge(std::vector<std::uint8_t>(kMaxEncodedSize + 1));
+  EXPECT_EQ(unarchiveFailure(tooLarge), kTooLarge);
+  EXPECT_EQ(archiveFailure(tooLarge.slice(0, kMaxEncodedSize - 4)), kTooLarge);
+}
+
+TEST(Codec, AppendsAllOrNothing) {
+  std::vector<std::uint8_t> out{0xaa};
+  EXPECT_FALSE(appendEncoded(out, Array{1, "\xff"}));
+  EXPECT_FALSE(appendEncoded(out, Value()));
+  EXPECT_TRUE(appendEncoded(out, Array{1, Value()}));
+  EXPECT_EQ(hexText(out), "aa8201f6");
+}
+
+TEST(Encoded, ReachesPartsWithoutBuildingTheRest) {
+  const Dictionary message{{7, "name"}, {"list", Array{Date(), Set{1}, "x"}}, {"name", "N"}};
+  const Encoded root = Encoded::open(archive(message).value()).value();
+
+  EXPECT_EQ(root.count(), 3U);
+  EXPECT_EQ(root.entry("name").decode(classes<std::string>()), "N");
+  EXPECT_EQ(root.entry("list").element(0).kind(), Value::Kind::kDate);
+  EXPECT_EQ(root.entry("list").element(2).decode(classes<std::string>()), "x");
+  EXPECT_FALSE(root.entry("list").element(3).isPresent());
+  EXPECT_FALSE(root.element(0).isPresent());
+  EXPECT_FALSE(root.entry("other").entry("deeper").decode(everyKind()).isPresent());
+  EXPECT_EQ(root.decodeEntries(classes<std::string, Array, Date>()), (Dictionary{{"name", "N"}}));
+}
+
+TEST(Encoded, SharesItsBufferOnlyWithABlobThatFillsMostOfIt) {
+  const Data encoded =
+      archive(Array{Data(std::string(100, 's')), Data(std::string(1000, 'l'))}).value();
+  const Encoded root = Encoded::open(encoded).value();
+  const auto isShared = [&](std::size_t index) {
+    const Value blob = root.element(index).decode(classes<Data>());
+    return blob.data()->text().data() == &encoded.text()[encoded.text().find(blob.data()->text())];
+  };
+  EXPECT_FALSE(isShared(0));
+  EXPECT_TRUE(isShared(1));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "platform/archive/encoded.h"
+#include "platform/object/text.h"
+#include "tests/platform/archive/fixtures.h"
+#include "tests/support/values.h"
+
+namespace orvane {
+namespace {
+
+using namespace test;
+using enum ArchiveError;
+
+struct Node : Record<Node> {
+  std::int64_t number = 7;
+  std::optional<Array> names;
+  Ref<Node> next;
+
+  static const ClassList& subclasses();
+
+  void code(Coder& coder) override {
+    coder.field("number", number);
+    coder.field("names", names, classes<Array, std::string>());
+    coder.field("next", next);
+  }
+};
+
+struct StrictNode : Record<StrictNode, Node> {
+  void code(Coder& coder) override {
+    coder.failOnRefusal();
+    Node::code(coder);
+  }
+};
+
+const ClassList& Node::subclasses() { return classes<StrictNode>(); }
+
+struct Wide : Record<Wide> {
+  static inline int madeCount = 0;
+  std::array<std::int64_t, 300> numbers{};
+
+  Wide() { ++madeCount; }
+
+  void code(Coder& coder) override {
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+      coder.field(std::to_string(index), numbers[index]);
+    }
+  }
+};
+
+struct NoRecord : Object {
+  std::string description() const override { return {}; }
+};
+
+/// The archive of a record with any fields, in the order of their keys.
+Data forged(std::string_view className, const Dictionary& fields) {
+  return Data("\xd8\x1b" + std::string(archive(Array{className, fields})->text()));
+}
+
+TEST(Records, AnErrorIsWrittenAsDocumented) {
+  EXPECT_EQ(hexText(archive(Error::make("D", 7))->bytes()),
+            "d81b82654572726f72a366646f6d61696e614464636f6465076875736572496e666fa0");
+}
+
+TEST(Records, KeysComeInAnyOrderAndMayBeMissingOrUnknown) {
+  const auto node = unarchive<Node>(
+      forged("Node", {{"extra", Set{Date()}}, {"names", Array{"a"}}, {"number", 3}}));
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->number, 3);
+  EXPECT_EQ(node->names, Array{"a"});
+  EXPECT_EQ(unarchive<Node>(forged("Node", {}))->number, 0);
+}
+
+TEST(Records, ManyFieldsTakeALongerHead) {
+  const auto wide = std::make_shared<Wide>();
+  wide->numbers.front() = 1;
+  wide->numbers.back() = 2;
+  const Value decoded =
+      unarchive(*archive(Array{wide, "after"}), classes<Array, Wide, std::string>());
+  ASSERT_TRUE(decoded.isPresent());
+  EXPECT_EQ((*decoded.array())[0].object<Wide>()->numbers, wide->numbers);
+  EXPECT_EQ((*decoded.array())[1], "after");
+}
+
+TEST(Records, AListAdmitsSubclassesAndNothingElse) {
+  EXPECT_TRUE(unarchive(forged("StrictNode", {}), classes<Node>()).object<StrictNode>());
+  EXPECT_EQ(unarchiveFailure(forged("Node", {}), classes<StrictNode>()), kRefused);
+  EXPECT_EQ(unarchiveFailure(forged("Unknown", {})), kRefused);
+  EXPECT_EQ(unarchiveFailure(*archive(Array{1, "a"}), classes<Array, Number>()), kRefused);
+  EXPECT_EQ(unarchiveFailure(*archive(Dictionary{{"a", 1}}), classes<Dictionary, Number>()),
+            kRefused);
+}
+
+TEST(Records, ARefusedValueIsNeverBuiltAndReadsAsMissing) {
+  const Data data = forged(
+      "Node", {{"names", Array{"a", Array{1}}}, {"next", std::make_shared<Wide>()}, {"number", 3}});
+  Wide::madeCount = 0;
+
+  // The enclosing list does not reach beneath a key.
+  const auto node = unarchive(data, classes<Node, Wide, Number>()).object<Node>();
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->names, std::nullopt);
+  EXPECT_EQ(node->next, nullptr);
+  EXPECT_EQ(node->number, 3);
+  EXPECT_EQ(Wide::madeCount, 0);
+}
+
+TEST(Records, AStrictRecordFailsTheWholeDecodeOrItsOwnEntry) {
+  const auto outer = std::make_shared<Node>();
+  outer->next = std::make_shared<StrictNode>();
+  outer->next->names = Array{1};
+  Ref<Error> error;
+  EXPECT_EQ(unarchive<Node>(*archive(outer), &error), nullptr);
+  ASSERT_NE(error, nullptr);
+  EXPECT_TRUE(error->localizedDescription().ends_with("StrictNode.names"));
+
+  const Dictionary entries =
+      Encoded::open(*archive(Dictionary{{"a", outer}, {"b", std::make_shared<Node>()}}))
+          ->decodeEntries(classes<std::string, Node>());
+  ASSERT_EQ(entries.size(), 1U);
+  EXPECT_EQ(entries["b"].object<Node>()->number, 7);
+}
+
+TEST(Records, AnErrorKeepsTheUserInformationThatIsAllowed) {
+  const auto error = roundTrip(Error::make("Outer", 1,
+                                           {{Error::kUnderlyingErrorKey, Error::make("Inner", 2)},
+                                            {"node", Array{1, std::make_shared<Node>()}},
+                                            {"text", "kept"}}));
+  ASSERT_EQ(error->userInfo().size(), 2U);
+  EXPECT_EQ(error->underlyingError()->domain(), "Inner");
+  EXPECT_EQ(error->userInfo()["text"], "kept");
+}
+
+TEST(Records, CyclesAndOtherObjectsCannotBeWritten) {
+  const auto node = std::make_shared<Node>();
+  node->next = node;
+  EXPECT_EQ(archiveFailure(node), kTooDeep);
+  node->next = nullptr;
+  EXPECT_EQ(archiveFailure(std::make_shared<NoRecord>()), kUnsupported);
+}
+
+}  // namespace
+}  // namespace orvane

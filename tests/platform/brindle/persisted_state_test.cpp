@@ -1,0 +1,68 @@
+#include "platform/brindle/persisted_state.h"
+
+#include <gtest/gtest.h>
+
+#include "orvane/platform/archive/archive.h"
+#include "orvane/platform/object/predicate.h"
+#include "platform/system/files.h"
+#include "platform/system/root.h"
+#include "standin/persisted_state.h"
+
+namespace orvane {
+namespace {
+
+class PersistedState : public testing::Test {
+ protected:
+  void write(std::string_view version, std::int64_t code) const {
+    ASSERT_TRUE(standin::writePersistedState(path_, version, {{"key", Error::make("D", code)}}));
+  }
+
+  const std::string path_ = rootedPath("/locks/state");
+  const Ref<Queue> queue_ = Queue::serial("reader");
+  const Ref<BrindlePersistedState> reader_ =
+      BrindlePersistedState::initWithDispatchQueue(queue_, path_, "1.0");
+};
+
+TEST_F(PersistedState, GivesARecordOnlyAsItsOwnClass) {
+  write("1.0", 1);
+  queue_->sync([&] {
+    ASSERT_TRUE(reader_->loadPersistedState());
+    EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("key")->code(), 1);
+    EXPECT_EQ(reader_->secureCodedObjectForKey<Predicate>("key"), nullptr);
+    EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("other"), nullptr);
+  });
+}
+
+TEST_F(PersistedState, ReadsAnOpenFileEvenAfterItWasReplaced) {
+  write("1.0", 1);
+  int errorNumber = 0;
+  const Descriptor file = openWithSharedLock(path_, errorNumber);
+  write("1.0", 2);
+  queue_->sync([&] {
+    ASSERT_TRUE(reader_->loadPersistedState(file));
+    EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("key")->code(), 1);
+  });
+}
+
+TEST_F(PersistedState, AFailedLoadLeavesNoEarlierState) {
+  const Data unusable[] = {
+      Data(),
+      Data("garbage"),
+      *archive(Dictionary{{"policyVersion", "2.0"}, {"state", Dictionary()}}),
+      *archive(Dictionary{{"policyVersion", "1.0"}, {"state", Array()}}),
+      *archive(Dictionary{{"state", Dictionary()}}),
+  };
+  queue_->sync([&] {
+    EXPECT_FALSE(reader_->loadPersistedState(Descriptor()));
+    for (const Data& content : unusable) {
+      write("1.0", 1);
+      ASSERT_TRUE(reader_->loadPersistedState());
+      ASSERT_TRUE(replaceFile(path_, content));
+      EXPECT_FALSE(reader_->loadPersistedState());
+      EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("key"), nullptr);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace orvane

@@ -24,12 +24,21 @@ void adopt(Storage<T>& storage, std::vector<T> items) {
   }
 }
 
+/// The order of Value, with a short cut for strings, which nearly all keys are.
+std::weak_ordering compareKey(const Value& key, std::string_view other) {
+  return key.isString() ? key.text() <=> other : key.kind() <=> Value::Kind::kString;
+}
+
+std::weak_ordering compareKey(const Value& key, const Value& other) {
+  return other.isString() ? compareKey(key, other.text()) : key <=> other;
+}
+
 /// Orders `items` by their keys and keeps the last of equal ones. What comes out of an archive is
 /// in order already, and costs one pass.
 template <class T, class KeyOf>
 void makeStrictlyOrdered(std::vector<T>& items, KeyOf keyOf) {
   const auto isBefore = [keyOf](const T& left, const T& right) {
-    return keyOf(left) < keyOf(right);
+    return compareKey(keyOf(left), keyOf(right)) < 0;
   };
   const auto isNotBefore = [isBefore](const T& left, const T& right) {
     return !isBefore(left, right);
@@ -47,12 +56,6 @@ struct Place {
   std::size_t index;
   bool isTaken;
 };
-
-std::weak_ordering compareKey(const Value& key, const Value& wanted) { return key <=> wanted; }
-
-std::weak_ordering compareKey(const Value& key, std::string_view wanted) {
-  return key.isString() ? key.text() <=> wanted : key.kind() <=> Value::Kind::kString;
-}
 
 template <class Key>
 Place locate(std::span<const DictionaryEntry> entries, const Key& wanted) {
@@ -78,6 +81,21 @@ const Value& lookUp(std::span<const DictionaryEntry> entries, const Key& key) {
   return place.isTaken ? entries[place.index].value : absentValue();
 }
 
+bool isWhole(const DictionaryEntry& entry) {
+  return entry.key.isPresent() && entry.value.isPresent();
+}
+
+template <class Entry>
+void store(std::vector<DictionaryEntry>& entries, Entry&& entry) {
+  const Place place = locate(entries, entry.key);
+  if (place.isTaken) {
+    entries[place.index].value = std::forward<Entry>(entry).value;
+  } else {
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place.index),
+                   std::forward<Entry>(entry));
+  }
+}
+
 }  // namespace
 
 Array::Array(std::initializer_list<Value> elements) : Array(std::vector<Value>(elements)) {}
@@ -96,16 +114,17 @@ const Value& Array::operator[](std::size_t index) const {
 void Array::append(Value element) { elements_.write().push_back(std::move(element)); }
 
 Dictionary::Dictionary(std::initializer_list<DictionaryEntry> entries) {
-  entries_.write().reserve(entries.size());
-  for (const auto& [key, value] : entries) {
-    set(key, value);
+  auto& own = entries_.write();
+  own.reserve(entries.size());
+  for (const DictionaryEntry& entry : entries) {
+    if (isWhole(entry)) {
+      store(own, entry);
+    }
   }
 }
 
 Dictionary::Dictionary(std::vector<DictionaryEntry> entries) {
-  std::erase_if(entries, [](const DictionaryEntry& entry) {
-    return !entry.key.isPresent() || !entry.value.isPresent();
-  });
+  std::erase_if(entries, [](const DictionaryEntry& entry) { return !isWhole(entry); });
   makeStrictlyOrdered(entries,
                       [](const DictionaryEntry& entry) -> const Value& { return entry.key; });
   adopt(entries_, std::move(entries));
@@ -124,16 +143,8 @@ const Value& Dictionary::valueForKey(const Value& key) const {
 }
 
 void Dictionary::set(Value key, Value value) {
-  if (!key.isPresent() || !value.isPresent()) {
-    return;
-  }
-  auto& entries = entries_.write();
-  const Place place = key.isString() ? locate(entries, key.text()) : locate(entries, key);
-  if (place.isTaken) {
-    entries[place.index].value = std::move(value);
-  } else {
-    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place.index),
-                   {std::move(key), std::move(value)});
+  if (DictionaryEntry entry{std::move(key), std::move(value)}; isWhole(entry)) {
+    store(entries_.write(), std::move(entry));
   }
 }
 

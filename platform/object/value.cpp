@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "orvane/platform/object/record.h"
@@ -24,50 +25,87 @@ Integer saturated(double real) {
 
 }  // namespace
 
-Value::Value() noexcept = default;
-Value::Value(Null null) : storage_(null) {}
-Value::Value(std::int64_t integer) : storage_(integer) {}
-Value::Value(double real) : storage_(real) {}
-Value::Value(const char* text) : Value(text != nullptr ? Value(std::string_view(text)) : Value()) {}
-Value::Value(Data data) : storage_(std::move(data)) {}
-Value::Value(Date date) : storage_(date) {}
-Value::Value(Url url) : storage_(std::make_shared<const Url>(std::move(url))) {}
-Value::Value(Uuid uuid) : storage_(uuid) {}
-Value::Value(Array array) : storage_(std::move(array)) {}
-Value::Value(Dictionary dictionary) : storage_(std::move(dictionary)) {}
-Value::Value(Set set) : storage_(std::move(set)) {}
-
-Value::Value(std::uint64_t integer) : storage_(static_cast<std::int64_t>(integer)) {
-  if (!std::in_range<std::int64_t>(integer)) {
-    storage_.emplace<std::uint64_t>(integer);
+template <class Use>
+void Value::withOwningMember(Use use) const {
+  switch (kind_) {
+    case Kind::kUrl:
+      return use(&Value::url_);
+    case Kind::kArray:
+      return use(&Value::array_);
+    case Kind::kDictionary:
+      return use(&Value::dictionary_);
+    case Kind::kSet:
+      return use(&Value::set_);
+    case Kind::kObject:
+      return use(&Value::object_);
+    default:
+      return use(&Value::data_);
   }
 }
 
-Value::Value(std::string_view text) : storage_(std::in_place_type<ShortString>) {
-  auto& held = *std::get_if<ShortString>(&storage_);
+template <class Other>
+void Value::constructFrom(Other&& other) noexcept {
+  kind_ = other.kind_;
+  isPlain_ = other.isPlain_;
+  isLargeUnsigned_ = other.isLargeUnsigned_;
+  if (isPlain_) {
+    std::construct_at(&plain_, other.plain_);
+  } else {
+    withOwningMember([&](auto member) {
+      std::construct_at(&(this->*member), std::forward<Other>(other).*member);
+    });
+  }
+}
+
+void Value::release() noexcept {
+  withOwningMember([this](auto member) { std::destroy_at(&(this->*member)); });
+}
+
+Value::Value(const char* text) : Value(text != nullptr ? Value(std::string_view(text)) : Value()) {}
+Value::Value(Data data) : data_(std::move(data)), kind_(Kind::kData) {}
+Value::Value(Date date) : Value(Kind::kDate, {.date = date}) {}
+Value::Value(Url url) : url_(std::make_shared<const Url>(std::move(url))), kind_(Kind::kUrl) {}
+Value::Value(Uuid uuid) : Value(Kind::kUuid, {.uuid = uuid}) {}
+Value::Value(Array array) : array_(std::move(array)), kind_(Kind::kArray) {}
+Value::Value(Dictionary dictionary)
+    : dictionary_(std::move(dictionary)), kind_(Kind::kDictionary) {}
+Value::Value(Set set) : set_(std::move(set)), kind_(Kind::kSet) {}
+
+Value::Value(std::string_view text) : Value(Kind::kString, {.text = {}}) {
+  ShortString& held = plain_.text;
   if (text.size() <= held.characters.size()) {
     held.size = static_cast<std::uint8_t>(text.copy(held.characters.data(), text.size()));
   } else {
-    storage_ = LongString{Data(text)};
+    std::construct_at(&data_, text);
+    isPlain_ = false;
   }
 }
 
-Value::Value(Ref<Object> object) {
+Value::Value(Ref<Object> object) : Value() {
   if (object) {
-    storage_ = std::move(object);
+    std::construct_at(&object_, std::move(object));
+    kind_ = Kind::kObject;
+    isPlain_ = false;
   }
 }
 
-Value Value::fromBoolean(bool boolean) {
-  Value value;
-  value.storage_.emplace<bool>(boolean);
-  return value;
-}
+Value::Value(const Value& other) { constructFrom(other); }
+Value::Value(Value&& other) noexcept { constructFrom(std::move(other)); }
 
-Value::Value(const Value& other) = default;
-Value::Value(Value&& other) noexcept = default;
-Value& Value::operator=(Value&& other) noexcept = default;
-Value::~Value() = default;
+Value& Value::operator=(Value&& other) noexcept {
+  if (this == &other) {
+    return *this;
+  }
+  if (isPlain_) {
+    constructFrom(std::move(other));
+  } else {
+    // The old content goes last, since it may be what keeps `other` alive.
+    const Value old(std::move(*this));
+    release();
+    constructFrom(std::move(other));
+  }
+  return *this;
+}
 
 // `other` may live inside this value, as in `value = value["key"]`, so it is copied first.
 Value& Value::operator=(const Value& other) { return *this = Value(other); }
@@ -79,41 +117,26 @@ bool Value::isNumber() const {
 bool Value::boolValue() const { return doubleValue() != 0; }
 
 std::int64_t Value::integerValue() const {
-  if (const auto* integer = std::get_if<std::int64_t>(&storage_)) {
-    return *integer;
+  if (kind_ == Kind::kReal) {
+    return saturated<std::int64_t>(plain_.real);
   }
-  if (const auto* large = std::get_if<std::uint64_t>(&storage_)) {
-    return static_cast<std::int64_t>(*large);
-  }
-  if (const auto* real = std::get_if<double>(&storage_)) {
-    return saturated<std::int64_t>(*real);
-  }
-  const auto* boolean = std::get_if<bool>(&storage_);
-  return boolean != nullptr && *boolean ? 1 : 0;
+  return isNumber() ? plain_.integer : 0;
 }
 
 std::uint64_t Value::unsignedValue() const {
-  const auto* real = std::get_if<double>(&storage_);
-  return real != nullptr ? saturated<std::uint64_t>(*real)
-                         : static_cast<std::uint64_t>(integerValue());
+  return kind_ == Kind::kReal ? saturated<std::uint64_t>(plain_.real)
+                              : static_cast<std::uint64_t>(integerValue());
 }
 
 double Value::doubleValue() const {
-  if (const auto* real = std::get_if<double>(&storage_)) {
-    return *real;
+  if (kind_ == Kind::kReal) {
+    return plain_.real;
   }
-  const auto* large = std::get_if<std::uint64_t>(&storage_);
-  return large != nullptr ? static_cast<double>(*large) : static_cast<double>(integerValue());
+  return isLargeUnsigned_ ? static_cast<double>(unsignedValue())
+                          : static_cast<double>(integerValue());
 }
-
-bool Value::isLargeUnsigned() const { return std::holds_alternative<std::uint64_t>(storage_); }
 
 OptionalString Value::string() const { return isString() ? OptionalString(text()) : std::nullopt; }
-
-const Url* Value::url() const {
-  const auto* held = std::get_if<Ref<const Url>>(&storage_);
-  return held != nullptr ? held->get() : nullptr;
-}
 
 const Value& Value::operator[](std::string_view key) const {
   return dictionary() != nullptr ? (*dictionary())[key] : absentValue();

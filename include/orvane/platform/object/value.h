@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
+#include <utility>
 #include <vector>
 
 #include "orvane/export.h"
@@ -126,13 +126,15 @@ class ORVANE_EXPORT Value {
     kObject,
   };
 
-  Value() noexcept;
+  Value() noexcept : Value(Kind::kNone, {}) {}
   Value(std::nullopt_t /*none*/) noexcept : Value() {}
   Value(std::nullptr_t /*none*/) noexcept : Value() {}
-  Value(Null null);
-  Value(std::int64_t integer);
-  Value(std::uint64_t integer);
-  Value(double real);
+  Value(Null /*null*/) : Value(Kind::kNull, {}) {}
+  Value(std::int64_t integer) : Value(Kind::kInteger, {.integer = integer}) {}
+  Value(std::uint64_t integer) : Value(static_cast<std::int64_t>(integer)) {
+    isLargeUnsigned_ = plain_.integer < 0;
+  }
+  Value(double real) : Value(Kind::kReal, {.real = real}) {}
   Value(std::string_view text);
   Value(const std::string& text) : Value(std::string_view(text)) {}
   Value(const char* text);
@@ -147,7 +149,7 @@ class ORVANE_EXPORT Value {
 
   /// A template, so that no pointer turns into a boolean.
   template <std::same_as<bool> T>
-  Value(T boolean) : Value(fromBoolean(boolean)) {}
+  Value(T boolean) : Value(Kind::kBoolean, {.integer = boolean}) {}
 
   template <std::integral T>
     requires(!std::same_as<T, bool>)
@@ -172,10 +174,14 @@ class ORVANE_EXPORT Value {
   Value(Value&& other) noexcept;
   Value& operator=(const Value& other);
   Value& operator=(Value&& other) noexcept;
-  ~Value();
+  ~Value() {
+    if (!isPlain_) {
+      release();
+    }
+  }
 
-  Kind kind() const { return kKinds[storage_.index()]; }
-  bool isPresent() const { return storage_.index() != 0; }
+  Kind kind() const { return kind_; }
+  bool isPresent() const { return kind_ != Kind::kNone; }
   bool isString() const { return kind() == Kind::kString; }
   /// True for booleans too.
   bool isNumber() const;
@@ -188,32 +194,33 @@ class ORVANE_EXPORT Value {
   std::uint64_t unsignedValue() const;
   double doubleValue() const;
   /// True for an integer above the range of std::int64_t.
-  bool isLargeUnsigned() const;
+  bool isLargeUnsigned() const { return isLargeUnsigned_; }
 
   /// A copy of the string.
   OptionalString string() const;
   /// A view of the string; empty for any other kind.
   std::string_view text() const {
-    if (const auto* held = std::get_if<ShortString>(&storage_)) {
-      return {held->characters.data(), held->size};
+    if (!isString()) {
+      return {};
     }
-    const auto* held = std::get_if<LongString>(&storage_);
-    return held != nullptr ? held->characters.text() : std::string_view();
+    return isPlain_ ? std::string_view(plain_.text.characters.data(), plain_.text.size)
+                    : data_.text();
   }
 
-  const Data* data() const { return std::get_if<Data>(&storage_); }
-  const Date* date() const { return std::get_if<Date>(&storage_); }
-  const Url* url() const;
-  const Uuid* uuid() const { return std::get_if<Uuid>(&storage_); }
-  const Array* array() const { return std::get_if<Array>(&storage_); }
-  const Dictionary* dictionary() const { return std::get_if<Dictionary>(&storage_); }
-  const Set* set() const { return std::get_if<Set>(&storage_); }
+  const Data* data() const { return kind_ == Kind::kData ? &data_ : nullptr; }
+  const Date* date() const { return kind_ == Kind::kDate ? &plain_.date : nullptr; }
+  const Url* url() const { return kind_ == Kind::kUrl ? url_.get() : nullptr; }
+  const Uuid* uuid() const { return kind_ == Kind::kUuid ? &plain_.uuid : nullptr; }
+  const Array* array() const { return kind_ == Kind::kArray ? &array_ : nullptr; }
+  const Dictionary* dictionary() const {
+    return kind_ == Kind::kDictionary ? &dictionary_ : nullptr;
+  }
+  const Set* set() const { return kind_ == Kind::kSet ? &set_ : nullptr; }
 
   /// The object, when it is a T or of a subclass.
   template <std::derived_from<Object> T = Object>
   Ref<T> object() const {
-    const auto* held = std::get_if<Ref<Object>>(&storage_);
-    return held != nullptr ? std::dynamic_pointer_cast<T>(*held) : nullptr;
+    return kind_ == Kind::kObject ? std::dynamic_pointer_cast<T>(object_) : nullptr;
   }
 
   /// A dictionary's value for `key`; none for any other kind, so lookups can be chained.
@@ -239,22 +246,40 @@ class ORVANE_EXPORT Value {
     std::array<char, 23> characters;
     std::uint8_t size;
   };
-  struct LongString {
-    Data characters;
+
+  /// What owns nothing, and is copied as bytes.
+  union Plain {
+    std::int64_t integer;
+    double real;
+    ShortString text;
+    Date date;
+    Uuid uuid;
   };
 
-  // The kind of each alternative of the storage.
-  static constexpr std::array kKinds{
-      Kind::kNone,   Kind::kNull,       Kind::kBoolean, Kind::kInteger, Kind::kInteger, Kind::kReal,
-      Kind::kString, Kind::kString,     Kind::kData,    Kind::kDate,    Kind::kUrl,     Kind::kUuid,
-      Kind::kArray,  Kind::kDictionary, Kind::kSet,     Kind::kObject};
+  Value(Kind kind, Plain plain) noexcept : plain_(plain), kind_(kind), isPlain_(true) {}
 
-  static Value fromBoolean(bool boolean);
+  /// Calls `use` with a pointer to the member that holds a value that is not plain.
+  template <class Use>
+  void withOwningMember(Use use) const;
+  /// Copies or moves `other` into a value that owns nothing.
+  template <class Other>
+  void constructFrom(Other&& other) noexcept;
+  void release() noexcept;
 
-  // std::uint64_t holds only what std::int64_t cannot.
-  std::variant<std::monostate, Null, bool, std::int64_t, std::uint64_t, double, ShortString,
-               LongString, Data, Date, Ref<const Url>, Uuid, Array, Dictionary, Set, Ref<Object>>
-      storage_;
+  // Not a std::variant, which with this many alternatives makes an indirect call for every copy,
+  // move and destruction.
+  union {
+    Plain plain_;
+    Data data_;  // a long string too
+    Ref<const Url> url_;
+    Array array_;
+    Dictionary dictionary_;
+    Set set_;
+    Ref<Object> object_;
+  };
+  Kind kind_;
+  bool isPlain_ = false;
+  bool isLargeUnsigned_ = false;
 };
 
 /// One entry of a Dictionary.

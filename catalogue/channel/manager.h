@@ -39,13 +39,13 @@ class ZVVyxManager {
   // On the state queue.
   void ensureConnection();
   void clearConnection(const Value& connectionId);
-  void send(Ref<Exchange> exchange);
-  void resend(Ref<Exchange> exchange);
+  void send(const Ref<Exchange>& exchange);
+  void resend(const Ref<Exchange>& exchange);
   void noteInterruption();
 
   // On the callback queue.
   void handleReply(const Ref<Exchange>& exchange);
-  void complete(const Exchange& exchange);
+  void complete(Exchange& exchange);
 
   // On the thread that reads the socket.
   void handleEvent(const Incoming& event, const Value& connectionId);

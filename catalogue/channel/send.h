@@ -54,6 +54,12 @@ inline void sendAsync(Dictionary request, ZVReplyHandler completion) {
 /// with `result` under "Result".
 void sendSyntheticReply(std::int64_t result, Dictionary request, ZVReplyHandler completion);
 
+/// What the checks of a download come to when its request is fit to be sent.
+inline constexpr ZVDownloadResult kReadyToSend = ZVDownloadIncomplete;
+
+/// Sends the request of a download, or answers with `code` when that is not kReadyToSend.
+void sendIfNecessary(ZVDownloadResult code, Dictionary request, ZVReplyHandler completion);
+
 /// Whether an argument of a command is a string or absent. Logs one that is neither.
 bool isOptionalString(const Value& argument, std::string_view argumentName, ZVVyxCommand command,
                       std::string_view loggingName);

@@ -1,0 +1,204 @@
+#include "catalogue/channel/manager.h"
+
+#include <memory>
+#include <utility>
+
+#include "catalogue/channel/command.h"
+#include "catalogue/channel/envelope.h"
+#include "catalogue/support/log.h"
+#include "platform/ipc/connection.h"
+#include "platform/system/process.h"
+
+namespace orvane {
+
+/// A connection and the identifier that its requests carry.
+struct ZVVyxConnection {
+  ZVVyxConnection(Value id, Connection::Options options)
+      : connectionId(std::move(id)), connection(std::move(options)) {}
+
+  const Value connectionId;
+  Connection connection;
+};
+
+/// One asynchronous request, handed from queue to queue until it completes.
+struct ZVVyxManager::Exchange {
+  Dictionary request;
+  ZVReplyHandler clientHandler;
+  OptionalString taskDescriptor;
+  bool mayResend = true;
+
+  /// What it was sent on. A connection that is dropped stays open for its requests in flight.
+  Ref<ZVVyxConnection> connection;
+  /// The manager's count when it was sent.
+  std::uint64_t connectionRetryCount = 0;
+  Incoming answer;
+};
+
+namespace {
+
+Value replyOf(const Incoming& answer) {
+  if (answer.error) {
+    return answer.error;
+  }
+  return answer.message.decodeEntries(propertyListClasses());
+}
+
+}  // namespace
+
+ZVVyxManager::ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue)
+    : serviceName_(serviceName),
+      clientName_(processName()),
+      stateQueue_(Queue::serial(serviceName + ".zvvyxmanager.state")),
+      callbackQueue_(std::move(callbackQueue)),
+      progress_(serviceName + ".zvvyxmanager.progress") {}
+
+Value ZVVyxManager::sendSync(Dictionary request, std::string_view loggingName) {
+  request.set("clientName", clientName_);
+
+  Incoming answer;
+  stateQueue_->sync([&] {
+    ensureConnection();
+    request.set("connectionIdentifier", connection_->connectionId);
+    answer = connection_->connection.sendSync(request);
+    if (isConnectionError(answer.error, ConnectionError::kInterrupted)) {
+      ORVANE_LOG_INFO(
+          catalogueLog(),
+          "%{public}@ orvaned connection interrupted - retrying sync message: %{public}@",
+          loggingName, redactedDescription(request));
+      answer = connection_->connection.sendSync(request);
+    }
+    if (isConnectionError(answer.error, ConnectionError::kInvalid)) {
+      clearConnection(request["connectionIdentifier"]);
+    }
+  });
+
+  if (answer.error) {
+    ORVANE_LOG_INFO(catalogueLog(), "%{public}@ Received VYX error for message sent to orvaned",
+                    loggingName);
+  }
+  return replyOf(answer);
+}
+
+void ZVVyxManager::sendAsync(Dictionary request, ZVReplyHandler clientHandler,
+                             OptionalString taskDescriptor) {
+  request.set("clientName", clientName_);
+
+  auto exchange = std::make_shared<Exchange>();
+  exchange->request = std::move(request);
+  exchange->clientHandler = std::move(clientHandler);
+  exchange->taskDescriptor = std::move(taskDescriptor);
+  stateQueue_->async([this, exchange = std::move(exchange)] { send(exchange); });
+}
+
+void ZVVyxManager::ensureConnection() {
+  if (connection_) {
+    return;
+  }
+  const Value id = Uuid::random().text();
+  connection_ = std::make_shared<ZVVyxConnection>(
+      id, Connection::Options{
+              .serviceName = serviceName_,
+              .eventHandler = [this, id](const Incoming& event) { handleEvent(event, id); },
+          });
+  ORVANE_LOG_INFO(catalogueLog(), "Creating client/daemon connection: %{public}@", id);
+}
+
+void ZVVyxManager::clearConnection(const Value& connectionId) {
+  if (!connection_) {
+    ORVANE_LOG_INFO(catalogueLog(), "Connection invalid, connection already nil so ignoring");
+    return;
+  }
+  ORVANE_LOG_ERROR(catalogueLog(), "Connection invalid, checking connection");
+  if (connectionId != connection_->connectionId) {
+    return;
+  }
+  ORVANE_LOG_INFO(catalogueLog(), "connection cleared: %{public}@", connectionId);
+  connection_ = nullptr;
+
+  for (const Ref<Exchange>& exchange : std::exchange(parkedResends_, {})) {
+    exchange->answer.error = makeConnectionError(ConnectionError::kInvalid);
+    callbackQueue_->async([this, exchange] { complete(*exchange); });
+  }
+}
+
+void ZVVyxManager::send(const Ref<Exchange>& exchange) {
+  ensureConnection();
+  exchange->request.set("connectionIdentifier", connection_->connectionId);
+  exchange->connection = connection_;
+  exchange->connectionRetryCount = connectionRetryCount_;
+  connection_->connection.send(exchange->request, [this, held = exchange](Incoming answer) mutable {
+    held->answer = std::move(answer);
+    callbackQueue_->async([this, held = std::move(held)] { handleReply(held); });
+  });
+}
+
+void ZVVyxManager::resend(const Ref<Exchange>& exchange) {
+  // The event of a connection that has been dropped may never come, so nothing waits for it.
+  if (exchange->connection != connection_ ||
+      connectionRetryCount_ > exchange->connectionRetryCount) {
+    send(exchange);
+    return;
+  }
+  ORVANE_LOG_INFO(
+      catalogueLog(),
+      "Need to wait to retry message send: originalReconnectionCount = %llu, currentReconnectionCount = %llu",
+      exchange->connectionRetryCount, connectionRetryCount_);
+  parkedResends_.push_back(exchange);
+}
+
+void ZVVyxManager::noteInterruption() {
+  ++connectionRetryCount_;
+  ORVANE_LOG_INFO(catalogueLog(), "Incrementing _connectionRetryCount: %llu",
+                  connectionRetryCount_);
+  for (const Ref<Exchange>& exchange : std::exchange(parkedResends_, {})) {
+    ORVANE_LOG_INFO(catalogueLog(), "Retrying message send");
+    send(exchange);
+  }
+}
+
+void ZVVyxManager::handleReply(const Ref<Exchange>& exchange) {
+  const Ref<Error>& error = exchange->answer.error;
+  if (isConnectionError(error, ConnectionError::kInterrupted)) {
+    if (std::exchange(exchange->mayResend, false)) {
+      ORVANE_LOG_INFO(catalogueLog(), "Retrying message (original _connectionRetryCount: %llu",
+                      exchange->connectionRetryCount);
+      stateQueue_->async([this, exchange] { resend(exchange); });
+      return;
+    }
+  } else if (isConnectionError(error, ConnectionError::kInvalid)) {
+    stateQueue_->async([this, id = exchange->connection->connectionId] { clearConnection(id); });
+  } else if (error) {
+    ORVANE_LOG_INFO(catalogueLog(), "vyx error that can be ignored");
+  }
+  complete(*exchange);
+}
+
+void ZVVyxManager::complete(Exchange& exchange) {
+  // First, so that a completion which starts the download anew keeps the callbacks it attaches.
+  if (exchange.taskDescriptor) {
+    progress_.removeProgressHandler(std::move(*exchange.taskDescriptor));
+  }
+  // Taken out, so that what the client captured is let go here and not on the state queue.
+  if (const ZVReplyHandler clientHandler = std::exchange(exchange.clientHandler, nullptr)) {
+    clientHandler(replyOf(exchange.answer));
+  }
+}
+
+void ZVVyxManager::handleEvent(const Incoming& event, const Value& connectionId) {
+  if (isConnectionError(event.error, ConnectionError::kInterrupted)) {
+    ORVANE_LOG_INFO(catalogueLog(), "Orvane VYX connection interrupted");
+    stateQueue_->async([this] { noteInterruption(); });
+  } else if (event.error) {
+    stateQueue_->async([this, connectionId] { clearConnection(connectionId); });
+  } else if (Dictionary message = event.message.decodeEntries(propertyListClasses());
+             message["messageAction"] == ZV_UPDATE_DOWNLOAD_PROGRESS) {
+    progress_.notifyClientsOfProgress(std::move(message));
+  }
+}
+
+ZVVyxManager& _getCommsManager() {
+  static auto& manager = *new ZVVyxManager("com.torvex.orvaned.v2", _getClientCallbackQueue());
+  return manager;
+}
+
+}  // namespace orvane

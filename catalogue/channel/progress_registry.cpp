@@ -1,0 +1,81 @@
+#include "catalogue/channel/progress_registry.h"
+
+#include <algorithm>
+
+#include "catalogue/support/log.h"
+#include "catalogue/support/naming.h"
+
+namespace orvane {
+namespace {
+
+OptionalString sevenBitText(const Value& value) {
+  const bool isSevenBit =
+      std::ranges::all_of(value.text(), [](unsigned char byte) { return byte < 0x80; });
+  return isSevenBit ? value.string() : std::nullopt;
+}
+
+}  // namespace
+
+std::string taskDescriptorForDownload(const OptionalString& assetType,
+                                      const OptionalString& assetId, const Value& purpose) {
+  return assembleTaskDescriptorWithPurpose(normalizedAssetType(assetType), assetId, purpose);
+}
+
+void ProgressRegistry::attachProgressHandler(std::string taskDescriptor,
+                                             ZVProgressCallback callBack) {
+  queue_->async([this, key = std::move(taskDescriptor), callBack = std::move(callBack)]() mutable {
+    handlers_[std::move(key)].addCallBack(std::move(callBack));
+  });
+}
+
+void ProgressRegistry::removeProgressHandler(std::string taskDescriptor) {
+  queue_->async([this, key = std::move(taskDescriptor)] { handlers_.erase(key); });
+}
+
+void ProgressRegistry::notifyClientsOfProgress(Dictionary event) {
+  queue_->async([this, event = std::move(event)] { deliver(event); });
+}
+
+ProgressRegistry::Callbacks ProgressRegistry::progressCallbacks(const std::string& taskDescriptor) {
+  return queue_->sync([&] {
+    const auto found = handlers_.find(taskDescriptor);
+    return found != handlers_.end() ? found->second.callBackArray() : Callbacks();
+  });
+}
+
+void ProgressRegistry::restoreProgressCallbacks(const Callbacks& callbacks,
+                                                const std::string& taskDescriptor) {
+  queue_->sync([&] {
+    for (const auto& callback : callbacks) {
+      Callbacks& registered = handlers_[taskDescriptor].callBackArray_;
+      if (std::ranges::find(registered, callback) == registered.end()) {
+        registered.push_back(callback);
+      }
+    }
+  });
+}
+
+void ProgressRegistry::deliver(const Dictionary& event) const {
+  const Value& taskDescriptor = event["taskDescriptor"];
+  if (!taskDescriptor.isString()) {
+    ORVANE_LOG_INFO(catalogueLog(),
+                    "Skipping progress notification for empty task descriptor char");
+    return;
+  }
+  const auto found = handlers_.find(taskDescriptor.text());
+  if (found == handlers_.end()) {
+    return;
+  }
+
+  const Ref<ZVProgressNotification> notification = ZVProgressNotification::init();
+  notification->isStalled = event["IsStalled"].boolValue();
+  notification->totalExpected = event["TotalExpected"].integerValue();
+  notification->totalWritten = event["totalWritten"].integerValue();
+  notification->expectedTimeRemaining = event["TimeEstimate"].doubleValue();
+  notification->taskDescription = sevenBitText(event["TaskID"]);
+  for (const auto& callback : found->second.callBackArray()) {
+    (*callback)(notification);
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,67 @@
+#include "catalogue/channel/send.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "catalogue/support/log.h"
+
+namespace orvane {
+namespace {
+
+/// Room for the command, the manager's two stamps and an entry that the sender adds later.
+constexpr std::size_t kSpareEntries = 4;
+
+}  // namespace
+
+Dictionary makeRequest(ZVVyxCommand command, std::initializer_list<DictionaryEntry> entries) {
+  std::vector<DictionaryEntry> all;
+  all.reserve(entries.size() + kSpareEntries);
+  all.assign(entries);
+  all.push_back({"messageAction", command});
+  return Dictionary(std::move(all));
+}
+
+Dictionary makeAssetRequest(ZVVyxCommand command, const OptionalString& assetType,
+                            const OptionalString& assetId, const OptionalString& purpose) {
+  return makeRequest(command,
+                     {{"AssetId", assetId}, {"AssetType", assetType}, {"Purpose", purpose}});
+}
+
+void sendSyntheticReply(std::int64_t result, Dictionary request, ZVReplyHandler completion) {
+  if (!completion) {
+    return;
+  }
+  request.set("Result", result);
+  _getClientCallbackQueue()->async(
+      [reply = std::move(request), completion = std::move(completion)] { completion(reply); });
+}
+
+void sendIfNecessary(ZVDownloadResult code, Dictionary request, ZVReplyHandler completion) {
+  if (code == kReadyToSend) {
+    sendAsync(std::move(request), std::move(completion));
+  } else {
+    sendSyntheticReply(code, std::move(request), std::move(completion));
+  }
+}
+
+bool isOptionalString(const Value& argument, std::string_view argumentName, ZVVyxCommand command,
+                      std::string_view loggingName) {
+  if (argument.isString() || !argument.isPresent()) {
+    return true;
+  }
+  ORVANE_LOG_INFO(
+      catalogueLog(),
+      "Orvane %{public}@ sendOperationSync %lld (%{public}@) given a non-QFString %{public}@",
+      loggingName, command, stringForZVVyxCommand(command), argumentName);
+  return false;
+}
+
+ZVOperationResult sendOperationSync(const Value& assetType, ZVVyxCommand command,
+                                    std::string_view loggingName) {
+  if (!isOptionalString(assetType, "assetType", command, loggingName)) {
+    return ZVOperationFailed;
+  }
+  return sendSync(makeRequest(command, {{"AssetType", assetType}}), loggingName).result;
+}
+
+}  // namespace orvane

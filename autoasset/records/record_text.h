@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "orvane/platform/object/error.h"
 #include "orvane/platform/object/value.h"
@@ -41,6 +42,15 @@ Ref<T> copyOfRecord(const Ref<T>& record) {
 template <class Collection>
 std::size_t countOf(const std::optional<Collection>& collection) {
   return collection ? collection->size() : 0;
+}
+
+/// The value, or "N" for an absent one.
+inline Value orN(Value value) { return value.isPresent() ? std::move(value) : "N"; }
+
+/// The number of elements, or "N" for an absent collection.
+template <class Collection>
+Value countOrN(const std::optional<Collection>& collection) {
+  return collection ? Value(collection->size()) : "N";
 }
 
 /// The text that `textOf` makes of each element, with `separator` between them.

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/archive/property_list.h"
 #include "platform/system/system_call.h"
@@ -30,6 +31,11 @@ Descriptor openFile(const std::string& path, int flags, mode_t mode = 0) {
 /// Without O_NONBLOCK, a FIFO in the file's place would wait for a writer.
 Descriptor openForReading(const std::string& path) { return openFile(path, O_RDONLY | O_NONBLOCK); }
 
+Date dateFrom(const timespec& time) {
+  return Date::fromUnixTime(static_cast<double>(time.tv_sec) +
+                            static_cast<double>(time.tv_nsec) / 1e9);
+}
+
 FileStatus statusFrom(const struct stat& status) {
   // Unsigned, since a file system may report any time at all.
   const auto changeTime = static_cast<std::uint64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
@@ -39,8 +45,7 @@ FileStatus statusFrom(const struct stat& status) {
       .inode = status.st_ino,
       .size = status.st_size,
       .changeTimeNanoseconds = static_cast<std::int64_t>(changeTime),
-      .modificationDate = Date::fromUnixTime(static_cast<double>(status.st_mtim.tv_sec) +
-                                             static_cast<double>(status.st_mtim.tv_nsec) / 1e9),
+      .modificationDate = dateFrom(status.st_mtim),
   };
 }
 
@@ -127,6 +132,17 @@ std::optional<FileStatus> fileStatus(const Descriptor& file, Ref<Error>* error) 
     return std::nullopt;
   }
   return statusFrom(status);
+}
+
+Date fileClockNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return dateFrom(now);
+}
+
+bool isRemoved(const Descriptor& file) {
+  struct stat status {};
+  return fstat(file.number(), &status) == 0 && status.st_nlink == 0;
 }
 
 std::optional<Data> readFile(const std::string& path, Ref<Error>* error) {

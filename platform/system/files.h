@@ -35,6 +35,13 @@ struct FileStatus {
 std::optional<FileStatus> fileStatus(const std::string& path, Ref<Error>* error = nullptr);
 std::optional<FileStatus> fileStatus(const Descriptor& file, Ref<Error>* error = nullptr);
 
+/// The present by the clock that stamps files, which runs up to a tick behind Date::now(). A file
+/// that is written from now on is not dated earlier.
+Date fileClockNow();
+
+/// Whether an open file has lost its last name, by being removed or replaced.
+bool isRemoved(const Descriptor& file);
+
 /// The whole of a regular file of at most kMaxEncodedSize bytes.
 std::optional<Data> readFile(const std::string& path, Ref<Error>* error = nullptr);
 /// The same from an open file, from its start and without moving its offset.

@@ -1,0 +1,139 @@
+#include "orvane/autoasset/sets/rapid_lock.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "autoasset/sets/lock_file_path.h"
+#include "catalogue/support/log.h"
+#include "orvane/autoasset/records/error.h"
+#include "platform/object/text.h"
+#include "platform/system/files.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kAcquire =
+    "[AUTO-SHORT-TERM][FRAMEWORK][RAPID-LOCK]{acquireShortTermLockSync}";
+constexpr const char* kEnd = "[AUTO-SHORT-TERM][FRAMEWORK][RAPID-LOCK]{endShortTermLockSync}";
+
+struct LockTable {
+  struct Entry {
+    std::int64_t count = 0;
+    Descriptor file;
+  };
+
+  // Held across every check, open and close, so that they are strictly ordered.
+  std::mutex mutex;
+  std::map<OptionalString, Entry> byPath;
+};
+
+LockTable& lockTable() {
+  static auto& table = *new LockTable;
+  return table;
+}
+
+Ref<Error> failure(const char* operation, ZVAutoAssetErrorCode code,
+                   const std::string& description) {
+  ORVANE_LOG_ERROR(autoSetLog(), "ZV-auto-set%{public}@: %{public}@", operation, description);
+  return ZVAutoAssetError::buildError(code, operation, nullptr, description);
+}
+
+}  // namespace
+
+Ref<ZVAutoAssetSetRapidLock> ZVAutoAssetSetRapidLock::init(OptionalString clientDomainName,
+                                                           OptionalString assetSetIdentifier,
+                                                           OptionalString assetSetAtomicInstance) {
+  auto lock = std::make_shared<ZVAutoAssetSetRapidLock>();
+  lock->shortTermLockFileName =
+      lockFilePath({clientDomainName, assetSetIdentifier}, assetSetAtomicInstance);
+  lock->clientDomainName = std::move(clientDomainName);
+  lock->assetSetIdentifier = std::move(assetSetIdentifier);
+  lock->assetSetAtomicInstance = std::move(assetSetAtomicInstance);
+  return lock;
+}
+
+Dictionary ZVAutoAssetSetRapidLock::lockRecords() {
+  LockTable& table = lockTable();
+  const std::lock_guard guard(table.mutex);
+  Dictionary records;
+  for (const auto& [path, entry] : table.byPath) {
+    records.set(path, Array{entry.count, entry.file.number()});
+  }
+  return records;
+}
+
+Ref<Error> ZVAutoAssetSetRapidLock::acquireShortTermLockSync() const {
+  if (!assetSetAtomicInstance) {
+    return failure(kAcquire, ZVAutoAssetErrorInvalidValue, "Atomic instance not set on object");
+  }
+  if (!isSafeFolderName(clientDomainName) || !isSafeFolderName(assetSetIdentifier) ||
+      !isSafeInstanceName(assetSetAtomicInstance)) {
+    return failure(kAcquire, ZVAutoAssetErrorInvalidValue, kUnsafeNameDescription);
+  }
+
+  LockTable& table = lockTable();
+  const std::lock_guard guard(table.mutex);
+  if (const auto held = table.byPath.find(shortTermLockFileName); held != table.byPath.end()) {
+    if (auto error = checkLockFileValidity()) {
+      table.byPath.erase(held);
+      return error;
+    }
+    // A lock on a file that the daemon has since replaced would keep nothing from it.
+    if (!isRemoved(held->second.file)) {
+      ++held->second.count;
+      return nullptr;
+    }
+  }
+
+  int errorNumber = 0;
+  Descriptor file = openWithSharedLock(shortTermLockFileName.value_or(""), errorNumber);
+  if (!file.isOpen()) {
+    return failure(kAcquire, ZVAutoAssetErrorFailedSharedLockPreparation,
+                   formatText("Failed to open lock file for %@ | Error: %s", summary(),
+                              errnoText(errorNumber)));
+  }
+  LockTable::Entry& entry = table.byPath[shortTermLockFileName];
+  entry.file = std::move(file);
+  ++entry.count;
+  return nullptr;
+}
+
+Ref<Error> ZVAutoAssetSetRapidLock::endShortTermLockSync() const {
+  LockTable& table = lockTable();
+  const std::lock_guard guard(table.mutex);
+  const auto held = table.byPath.find(shortTermLockFileName);
+  if (held == table.byPath.end()) {
+    return failure(kEnd, ZVAutoAssetErrorNotCurrentlyLocked,
+                   formatText("Asked to end lock when no prior lock exists for %@", summary()));
+  }
+  const bool isGone = checkLockFileValidity() != nullptr;
+  if (isGone || --held->second.count == 0) {
+    table.byPath.erase(held);
+  }
+  return nullptr;
+}
+
+Ref<Error> ZVAutoAssetSetRapidLock::checkLockFileValidity() const {
+  if (shortTermLockFileName && fileExists(*shortTermLockFileName)) {
+    return nullptr;
+  }
+  return failure(kAcquire, ZVAutoAssetErrorFailedSharedLockPreparation,
+                 formatText("Shared lock file no longer exists for lock %@", summary()));
+}
+
+std::string ZVAutoAssetSetRapidLock::summary() const {
+  return formatText("ClientDomain:%@ | SetIdentifier:%@ | AtomicInstance:%@ | LockFile:%@ ",
+                    clientDomainName, assetSetIdentifier, assetSetAtomicInstance,
+                    shortTermLockFileName);
+}
+
+void ZVAutoAssetSetRapidLock::code(Coder& coder) {
+  coder.field("rapidLockClientDomainName", clientDomainName);
+  coder.field("rapidLockAssetSetIdentifier", assetSetIdentifier);
+  coder.field("rapidLockAssetSetAtomicInstance", assetSetAtomicInstance);
+  coder.field("rapidLockAssetSetAtomicShortTermLockFileName", shortTermLockFileName);
+}
+
+}  // namespace orvane

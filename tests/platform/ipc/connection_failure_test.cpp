@@ -17,13 +17,7 @@
 namespace orvane {
 namespace {
 
-using standin::Request;
-using standin::Service;
-using test::echo;
-using test::kServiceName;
-using test::saying;
-using test::textOf;
-using ConnectionFailureTest = test::ConnectionFixture;
+using ConnectionFailureTest = ConnectionFixture;
 
 /// Serves from a child process that runs as `user`, echoes the first request and ignores the rest.
 /// It must be made before the test starts a thread.

@@ -10,7 +10,10 @@
 #include "tests/support/inbox.h"
 #include "tests/support/values.h"
 
-namespace orvane::test {
+namespace orvane {
+
+using standin::Request;
+using standin::Service;
 
 inline constexpr char kServiceName[] = "test.service";
 
@@ -23,7 +26,7 @@ inline std::string textOf(const Incoming& incoming) {
 
 inline Dictionary saying(const std::string& text) { return {{"text", text}}; }
 
-inline void echo(const standin::Request& request) { request.reply(request.message()); }
+inline void echo(const Request& request) { request.reply(request.message()); }
 
 /// A connection whose replies and events all go to one inbox, so that their order shows.
 class ConnectionFixture : public testing::Test {
@@ -34,8 +37,8 @@ class ConnectionFixture : public testing::Test {
     };
   }
 
-  Inbox<std::string> seen;
+  test::Inbox<std::string> seen;
   Connection connection{{.serviceName = kServiceName, .eventHandler = record("event")}};
 };
 
-}  // namespace orvane::test
+}  // namespace orvane

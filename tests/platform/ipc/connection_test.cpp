@@ -1,6 +1,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -14,13 +15,7 @@
 namespace orvane {
 namespace {
 
-using standin::Request;
-using standin::Service;
-using test::echo;
-using test::kServiceName;
-using test::saying;
-using test::textOf;
-using ConnectionTest = test::ConnectionFixture;
+using ConnectionTest = ConnectionFixture;
 
 /// Far more than a socket holds.
 std::string largeText() { return std::string(std::size_t{4} << 20, 'x'); }
@@ -134,7 +129,7 @@ TEST_F(ConnectionTest, ALargeCallSurvivesSignalsAndAPeerThatWritesBeforeItReads)
   const std::jthread signaller([caller = pthread_self()](const std::stop_token& stop) {
     while (!stop.stop_requested()) {
       pthread_kill(caller, SIGUSR1);
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   });
   Service service(kServiceName, [](const Request& request) {

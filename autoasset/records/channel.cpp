@@ -1,5 +1,6 @@
 #include "autoasset/records/channel.h"
 
+#include "autoasset/records/run_on.h"
 #include "autoasset/records/send_routine.h"
 #include "platform/brindle/support.h"
 #include "platform/system/process.h"
@@ -70,12 +71,8 @@ void Channel::send(Ref<Exchange> exchange, bool isSynchronous) {
     request.refusal = {.responseError = setupError_, .description = request.voice.connectFailure};
   }
   if (request.refusal) {
-    const auto refuse = [exchange] { exchange->fail(*exchange->request().refusal); };
-    if (isSynchronous) {
-      stateQueue_->sync(refuse);
-    } else {
-      stateQueue_->async(refuse);
-    }
+    runOn(*stateQueue_, isSynchronous,
+          [exchange] { exchange->fail(*exchange->request().refusal); });
     return;
   }
 

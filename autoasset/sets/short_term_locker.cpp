@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "autoasset/records/run_on.h"
 #include "autoasset/sets/lock_file.h"
 #include "autoasset/sets/lock_registry.h"
 #include "autoasset/sets/locker_queue.h"
@@ -128,14 +129,6 @@ StatusResult readLatestStatus(const SetName& set) {
   return {latest.status, latest.error};
 }
 
-void dispatch(Queue& queue, bool isSynchronous, Queue::Task task) {
-  if (isSynchronous) {
-    queue.sync(task);
-  } else {
-    queue.async(std::move(task));
-  }
-}
-
 }  // namespace
 
 ShortTermLocker::ShortTermLocker(SetName set, Ref<Queue> replyQueue)
@@ -146,10 +139,10 @@ void ShortTermLocker::run(bool isSynchronous, Work work, Completion completion) 
   dispatch(
       *lockerQueue(), isSynchronous,
       [*this, isSynchronous, work = std::move(work), completion = std::move(completion)]() mutable {
-        dispatch(*replyQueue_, isSynchronous,
-                 [result = work(set_), completion = std::move(completion)] {
-                   std::apply(completion, result);
-                 });
+        runOn(*replyQueue_, isSynchronous,
+              [result = work(set_), completion = std::move(completion)] {
+                std::apply(completion, result);
+              });
       });
 }
 

@@ -136,7 +136,7 @@ ShortTermLocker::ShortTermLocker(SetName set, Ref<Queue> replyQueue)
 
 template <class Work, class Completion>
 void ShortTermLocker::run(bool isSynchronous, Work work, Completion completion) const {
-  dispatch(
+  runOn(
       *lockerQueue(), isSynchronous,
       [*this, isSynchronous, work = std::move(work), completion = std::move(completion)]() mutable {
         runOn(*replyQueue_, isSynchronous,

@@ -174,7 +174,6 @@ Dictionary ZVAutoAssetStatus::newSummaryDictionary() const {
 }
 
 void ZVAutoAssetStatus::code(Coder& coder) {
-  const std::lock_guard lock(progressMutex_);
   coder.failOnRefusal();
   coder.field("assetSelector", assetSelector);
   coder.field("notifications", notifications);
@@ -182,7 +181,9 @@ void ZVAutoAssetStatus::code(Coder& coder) {
   coder.field("newerVersionAttributes", newerVersionAttributes, attributeClasses());
   coder.field("neverBeenLocked", neverBeenLocked);
   coder.field("downloadUserInitiated", downloadUserInitiated);
-  coder.field("downloadProgress", Fields::downloadProgress);
+  // Another thread may replace the progress of a status that is being encoded.
+  Ref<ZVAutoAssetProgress> progress = downloadProgress();
+  coder.field("downloadProgress", coder.isDecoding() ? Fields::downloadProgress : progress);
   coder.field("downloadedNetworkBytes", downloadedNetworkBytes);
   coder.field("downloadedFilesystemBytes", downloadedFilesystemBytes);
   coder.field("downloadedAsPatch", downloadedAsPatch);

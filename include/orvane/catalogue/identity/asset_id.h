@@ -14,5 +14,6 @@ extern "C" {
 /// an array with duplicates, or a kind that a property list cannot hold. Safe on any thread.
 ORVANE_EXPORT OptionalString ZVGetAssetIdFromDict(const OptionalString& assetType,
                                                   const Dictionary& attributes);
-}
+
+}  // extern "C"
 }  // namespace orvane

@@ -1,0 +1,162 @@
+#include "orvane/catalogue/assets/asset.h"
+
+#include "catalogue/assets/attributes.h"
+#include "catalogue/channel/send.h"
+#include "catalogue/commands/download_options.h"
+#include "catalogue/support/log.h"
+#include "catalogue/support/naming.h"
+#include "catalogue/support/paths.h"
+#include "catalogue/support/results.h"
+#include "orvane/catalogue/commands/asset_commands.h"
+#include "platform/object/text.h"
+
+namespace orvane {
+
+ZVAsset::ZVAsset(const Dictionary& assetDictionary)
+    : attributes_(copyOf(assetDictionary["AssetProperties"].dictionary())) {
+  const Value& added = assetDictionary["AssetAddedProperties"];
+  assetType_ = added["AssetType"].string();
+  assetId_ = added["AssetId"].string();
+  state_ = static_cast<ZVAssetState>(added["AssetState"].integerValue());
+}
+
+Ref<ZVAsset> ZVAsset::initWithAttributes(const Dictionary& assetDictionary) {
+  return Ref<ZVAsset>(new ZVAsset(assetDictionary));
+}
+
+std::string ZVAsset::hashToString(const Data& hash) { return hexText(hash.bytes()); }
+
+const Value& ZVAsset::assetProperty(std::string_view key) const {
+  static const Value& none = *new Value;
+  return attributes_ ? (*attributes_)[key] : none;
+}
+
+OptionalString ZVAsset::purpose() const { return assetProperty(kPurposeAttribute).string(); }
+
+bool ZVAsset::wasLocal() const { return isLocalState(state()); }
+
+bool ZVAsset::wasPreinstalled() const {
+  const ZVAssetState was = state();
+  return was == ZVRequiredByOs || was == ZVInstalledWithOs;
+}
+
+bool ZVAsset::wasPurgeable() const {
+  const ZVAssetState was = state();
+  return was == ZVDownloading || (isLocalState(was) && was != ZVRequiredByOs);
+}
+
+bool ZVAsset::wasInCatalog() const {
+  const ZVAssetState was = state();
+  return was == ZVNotPresent || was == ZVInstalled || was == ZVDownloading;
+}
+
+bool ZVAsset::wasDownloadable() const {
+  const ZVAssetState was = state();
+  return was == ZVNotPresent || was == ZVDownloading;
+}
+
+bool ZVAsset::refreshState() {
+  if (!isIdentified()) {
+    return false;
+  }
+  const OptionalString assetPurpose = purpose();
+  if (assetPurpose) {
+    ORVANE_LOG_DEBUG(catalogueLog(), "Refreshing with purpose: %@", assetPurpose);
+  }
+  const auto [result, reply] =
+      sendSync(makeAssetRequest(ZV_REFRESH_ASSET_STATE, assetType_, assetId_, assetPurpose),
+               "-[ZVAsset refreshState]");
+  if (result != ZVOperationSuccessful) {
+    ORVANE_LOG_INFO(catalogueLog(), "State refresh failure server side: %ld (%{public}@)", result,
+                    stringForZVOperationResult(result));
+    return false;
+  }
+
+  const ZVAssetState oldState = state();
+  const auto newState = static_cast<ZVAssetState>(reply["StateResult"].integerValue());
+  if (newState == ZVUnknown) {
+    ORVANE_LOG_INFO(
+        catalogueLog(),
+        "Could not determine state for %{public}@ asset %{public}@; leaving state the same %ld (%{public}@).",
+        assetType_, assetId_, oldState, stringForZVAssetState(oldState));
+    return false;
+  }
+  ORVANE_LOG_INFO(catalogueLog(), "Old state: %ld (%{public}@) --> new state: %lld (%{public}@)",
+                  oldState, stringForZVAssetState(oldState), newState,
+                  stringForZVAssetState(newState));
+  state_ = newState;
+  ORVANE_LOG_INFO(catalogueLog(), "Refresh state completed with result:%ld success:%@", result,
+                  "YES");
+  return true;
+}
+
+Ref<ZVAbsoluteAssetId> ZVAsset::absoluteAssetId() const {
+  return ZVAbsoluteAssetId::initWithAssetId(assetId_, assetType_, attributes_);
+}
+
+Ref<ZVAssetDiff> ZVAbsoluteAssetId::diffFromAsset(const Ref<ZVAsset>& asset) const {
+  return diffFrom(asset ? asset->absoluteAssetId() : nullptr);
+}
+
+std::optional<Url> ZVAsset::assetServerUrl() const {
+  return urlOnServer(assetProperty(kBaseUrlAttribute), assetProperty(kRelativePathAttribute));
+}
+
+OptionalString ZVAsset::getBaseAssetRepositoryPath() const {
+  if (!assetType_ || !isSafeInFileName(*assetType_)) {
+    return std::nullopt;
+  }
+  return appendingPathComponent(getRepositoryPath(kRepositoryRoot),
+                                *normalizedAssetType(assetType_));
+}
+
+std::int64_t ZVAsset::calculateTimeout() const {
+  return orvane::calculateTimeout(assetProperty(kDownloadSizeAttribute).integerValue());
+}
+
+OptionalString ZVAsset::getLocalFilePath() const {
+  const ZVAssetState was = state();
+  if (was == ZVRequiredByOs) {
+    const auto url = getLocalUrlFromTypeAndIdGivenDefaultRepoWithPurpose(assetType_, assetId_, was);
+    return url ? OptionalString(url->path()) : std::nullopt;
+  }
+  if (!isIdentified()) {
+    return std::nullopt;
+  }
+  _ZVensureExtension(assetType_);
+  return _ZVsendUpdateClientAccessGetPathWithPurposeSync(assetType_, assetId_, was, purpose());
+}
+
+std::optional<Url> ZVAsset::getLocalFileUrl() const {
+  const OptionalString path = getLocalFilePath();
+  // An empty path would turn into the working directory.
+  if (!path || path->empty()) {
+    return std::nullopt;
+  }
+  return Url::fileUrl(*path, /*isDirectory=*/true);
+}
+
+std::optional<Url> ZVAsset::getLocalUrl() const { return getLocalFileUrl(); }
+
+bool ZVAsset::isEqual(const Ref<ZVAsset>& other) const {
+  return other && assetId_ && assetId_ == other->assetId_;
+}
+
+std::size_t ZVAsset::hash() const { return std::hash<OptionalString>()(assetId_); }
+
+std::string ZVAsset::description() const {
+  return formatText("assetType: \"%@\"; assetId: %@ State: %ld", assetType_, assetId_, state());
+}
+
+void ZVAsset::logAsset() const {
+  ORVANE_LOG_INFO(
+      catalogueLog(), "assetId: %{public}@ State: %ld attributes: %{public}@ purpose: %{public}@",
+      assetId_, state(), attributes_, purposeDirectoryName(assetProperty(kPurposeAttribute)));
+  if (wasLocal()) {
+    // The daemon records the use, so it is asked whatever the log's level.
+    const auto url = getLocalUrl();
+    ORVANE_LOG_INFO(catalogueLog(), "The asset is installed at: %{public}@", url);
+  }
+}
+
+}  // namespace orvane

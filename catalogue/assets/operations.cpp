@@ -1,0 +1,206 @@
+#include "catalogue/assets/attributes.h"
+#include "catalogue/assets/completion.h"
+#include "catalogue/channel/send.h"
+#include "catalogue/commands/download_options.h"
+#include "catalogue/support/errors.h"
+#include "catalogue/support/log.h"
+#include "catalogue/support/plist.h"
+#include "catalogue/support/results.h"
+#include "catalogue/support/validation.h"
+#include "orvane/catalogue/assets/asset.h"
+#include "orvane/catalogue/commands/asset_commands.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::int64_t kDefaultUnarchivedSize = 1'000'000;
+
+// How the reply to an asynchronous operation is read and logged.
+template <class Result>
+struct Operation {
+  Result codeForVyxError;
+  std::string (*nameOf)(Result);
+  Format<3> replyRecord;
+  Format<3> errorRecord;
+};
+
+constexpr Operation<ZVCancelDownloadResult> kCancel{
+    .codeForVyxError = ZVCancelFailed,
+    .nameOf = stringForZVCancelDownloadResult,
+    .replyRecord = "Got the cancel download asset reply for %{public}@, response: %ld (%{public}@)",
+    .errorRecord =
+        "Error on the cancel download asset reply for %{public}@, response: %ld (%{public}@)",
+};
+
+constexpr Operation<ZVPurgeResult> kPurge{
+    .codeForVyxError = ZVPurgeFailed,
+    .nameOf = stringForZVPurgeResult,
+    .replyRecord = "Got the purge asset reply for %{public}@, response: %ld (%{public}@)",
+    .errorRecord =
+        "Error on the purge asset reply for %{public}@, response: %ld (%{public}@) due to VYX_TYPE_ERROR",
+};
+
+constexpr Operation<ZVOperationResult> kConfig{
+    .codeForVyxError = ZVOperationFailed,
+    .nameOf = stringForZVOperationResult,
+    .replyRecord = "Got the config download reply for %{public}@, response: %ld (%{public}@)",
+    .errorRecord = "Error on the config download reply for %{public}@, response: %ld (%{public}@)",
+};
+
+template <class Result>
+ZVReplyHandler replyHandler(const Operation<Result>& operation, const OptionalString& assetType,
+                            std::function<void(Result)> completion) {
+  return [&operation, assetType, completion = std::move(completion)](const Value& reply) {
+    const Result result = resultOf(reply, operation.codeForVyxError);
+    ORVANE_LOG_INFO(catalogueLog(),
+                    reply.dictionary() != nullptr ? operation.replyRecord : operation.errorRecord,
+                    assetType, result, operation.nameOf(result));
+    if (completion) {
+      completion(result);
+    }
+  };
+}
+
+std::optional<ZVCancelDownloadResult> cancelRefusal(ZVAssetState state, bool isIdentified) {
+  if (state == ZVRequiredByOs) {
+    return ZVCancelNotApplicableForRequireByOs;
+  }
+  if (state == ZVInstalledWithOs) {
+    return ZVCancelNotApplicableForInstalledWithOs;
+  }
+  return isIdentified ? std::nullopt : std::optional(ZVCancelFailed);
+}
+
+std::optional<ZVPurgeResult> purgeRefusal(ZVAssetState state, bool isIdentified) {
+  if (state == ZVRequiredByOs) {
+    return ZVPurgeNotApplicableForRequireByOs;
+  }
+  return isIdentified ? std::nullopt : std::optional(ZVPurgeFailed);
+}
+
+}  // namespace
+
+void ZVAsset::cancelDownload(CancelCompletion completion) const {
+  ORVANE_LOG_INFO(catalogueLog(), "the current state is: %ld", state());
+  if (const auto refusal = cancelRefusal(state(), isIdentified())) {
+    completeLater(std::move(completion), *refusal);
+    return;
+  }
+  _ZVsendCancelDownload(assetType_, assetId_, purpose(),
+                        replyHandler(kCancel, assetType_, std::move(completion)));
+}
+
+ZVCancelDownloadResult ZVAsset::cancelDownloadSync() const {
+  if (const auto refusal = cancelRefusal(state(), isIdentified())) {
+    return *refusal;
+  }
+  const auto result = sendSync(makeAssetRequest(ZV_CANCEL_DOWNLOAD, assetType_, assetId_),
+                               "-[ZVAsset cancelDownloadSync]", ZVCancelFailed)
+                          .result;
+  if (result != ZVCancelSucceeded) {
+    ORVANE_LOG_INFO(catalogueLog(), "Cancel sync check failure server side");
+  }
+  return result;
+}
+
+void ZVAsset::purge(PurgeCompletion completion) const {
+  if (const auto refusal = purgeRefusal(state(), isIdentified())) {
+    completeLater(std::move(completion), *refusal);
+    return;
+  }
+  _ZVsendPurgeAsset(assetType_, assetId_, state(),
+                    replyHandler(kPurge, assetType_, std::move(completion)));
+}
+
+void ZVAsset::purgeWithError(PurgeCompletionWithError completion) const {
+  purge([completion = std::move(completion)](ZVPurgeResult result) {
+    if (completion) {
+      completion(result, errorForPurgeResult(result));
+    }
+  });
+}
+
+ZVPurgeResult ZVAsset::purgeSync() const {
+  if (const auto refusal = purgeRefusal(state(), isIdentified())) {
+    return *refusal;
+  }
+  Dictionary request = makeAssetRequest(ZV_PURGE_ASSET, assetType_, assetId_, purpose());
+  request.set("assetState", static_cast<std::uint64_t>(state()));
+  const auto result = sendSync(std::move(request), "-[ZVAsset purgeSync]", ZVPurgeFailed).result;
+  ORVANE_LOG_INFO(catalogueLog(), "Result from purge sync: %ld (%{public}@)", result,
+                  stringForZVPurgeResult(result));
+  if (result != ZVPurgeSucceeded) {
+    ORVANE_LOG_INFO(catalogueLog(), "Purge sync check failure server side");
+  }
+  return result;
+}
+
+void ZVAsset::configDownload(const Ref<ZVDownloadConfig>& config,
+                             ConfigCompletion completion) const {
+  if (!isIdentified()) {
+    completeLater(std::move(completion), ZVOperationFailed);
+    return;
+  }
+  _ZVsendConfigDownload(assetType_, assetId_, purpose(), config,
+                        replyHandler(kConfig, assetType_, std::move(completion)));
+}
+
+ZVOperationResult ZVAsset::configDownloadSync(const Ref<ZVDownloadConfig>& config) const {
+  if (!isWellFormedPurpose(assetProperty(kPurposeAttribute))) {
+    ORVANE_LOG_INFO(catalogueLog(), "Config download failure due to invalid purpose");
+    return ZVOperationFailed;
+  }
+  if (!isIdentified()) {
+    return ZVOperationFailed;
+  }
+  Dictionary request = makeAssetRequest(ZV_CONFIG_DOWNLOAD, assetType_, assetId_, purpose());
+  addDownloadConfig(config, request);
+  const auto result = sendSync(std::move(request), "-[ZVAsset configDownloadSync:]").result;
+  if (result != ZVOperationSuccessful) {
+    ORVANE_LOG_INFO(catalogueLog(),
+                    "Config download sync check failure server side: %lld (%{public}@)", result,
+                    stringForZVOperationResult(result));
+  }
+  return result;
+}
+
+bool ZVAsset::spaceCheck(std::int64_t* size) const {
+  const auto unarchivedSize = determineUnarchiveSizeFromAttributes(attributes_);
+  setOut(size, unarchivedSize.value_or(kDefaultUnarchivedSize));
+  if (!unarchivedSize) {
+    ORVANE_LOG_INFO(
+        catalogueLog(),
+        "Unable to get unarchived size for asset. Using default of %lld for non-local asset.",
+        kDefaultUnarchivedSize);
+    return wasLocal();
+  }
+
+  Dictionary request =
+      makeRequest(ZV_SPACE_CHECK, {{"_UnarchivedSize", formatText("%lld", *unarchivedSize)}});
+  const auto result = sendSync(std::move(request), "-[ZVAsset spaceCheck:]").result;
+  ORVANE_LOG_INFO(catalogueLog(), "Result from space check: %ld (%{public}@)", result,
+                  stringForZVOperationResult(result));
+  if (result != ZVOperationSuccessful) {
+    ORVANE_LOG_INFO(catalogueLog(), "Space check failure server side");
+  }
+  return result == ZVOperationSuccessful;
+}
+
+bool ZVAsset::overrideGarbageCollectionThreshold(std::uint64_t days) const {
+  if (!isIdentified()) {
+    return false;
+  }
+  Dictionary request = makeAssetRequest(ZV_OVERRIDE_GC, assetType_, assetId_);
+  request.set("GCOverrideDays", days);
+  const auto result =
+      sendSync(std::move(request), "-[ZVAsset overrideGarbageCollectionThreshold:]").result;
+  ORVANE_LOG_INFO(catalogueLog(),
+                  "Result from overrideGarbageCollectionThreshold: %ld (%{public}@)", result,
+                  stringForZVOperationResult(result));
+  if (result != ZVOperationSuccessful) {
+    ORVANE_LOG_INFO(catalogueLog(), "overrideGarbageCollectionThreshold failure server side");
+  }
+  return result == ZVOperationSuccessful;
+}
+
+}  // namespace orvane

@@ -1,0 +1,152 @@
+// The operations that a short-term locker serves from the lock files: its own locks, and the two
+// that a normal handle sends to the service.
+
+#include <utility>
+
+#include "autoasset/sets/request.h"
+#include "autoasset/sets/short_term_locker.h"
+
+namespace orvane {
+namespace sets {
+namespace {
+
+constexpr bool kSynchronous = true;
+constexpr bool kAsynchronous = false;
+
+ShortTermLocker lockerOf(const ZVAutoAssetSet& set) {
+  return {{set.clientDomainName, set.assetSetIdentifier}, channel().privateStateQueue()};
+}
+
+/// A completion for the locker that posts its results to the client's.
+template <class Completion>
+auto postingTo(const ZVAutoAssetSet& set, Completion completion) {
+  return
+      [queue = set.completionDispatchQueue(), completion = std::move(completion)](
+          const auto& result, const Ref<Error>& error) { post(*queue, completion, result, error); };
+}
+
+/// A completion for the locker that fills two out-arguments.
+template <class Result>
+auto storingIn(Result* resultOut, Ref<Error>* errorOut) {
+  return [resultOut, errorOut](const Result& result, const Ref<Error>& error) {
+    setOut(resultOut, result);
+    setOut(errorOut, error);
+  };
+}
+
+Ref<Error> restrictedToLocker(const char* operation) {
+  return ZVAutoAssetError::buildError(ZVAutoAssetErrorRestrictedToLockerMode, operation, nullptr,
+                                      "restricted to SHORT-TERM locker instance");
+}
+
+Call<OptionalString> endCall(const ZVAutoAssetSet& set, OptionalString reason,
+                             OptionalString instance) {
+  return plainCall(
+      makeRequest(set, kVoice, kEndAtomicLock,
+                  {.atomicInstance = std::move(instance), .reason = std::move(reason)}));
+}
+
+Outcome<Ref<ZVAutoAssetSetStatus>> readStatus(const Reply& reply) {
+  const auto found = foundStatus(reply);
+  if (!found) {
+    return nothingFound();
+  }
+  if (!*found) {
+    return Failure{.description = "found-information yet no set-status provided"};
+  }
+  logSuccess(reply);
+  return std::tuple(*found);
+}
+
+Call<Ref<ZVAutoAssetSetStatus>> statusCall(const ZVAutoAssetSet& set) {
+  return {.request = makeRequest(set, kSetNamingVoice, kCurrentSetStatus, {.hasDesire = false}),
+          .read = &readStatus};
+}
+
+}  // namespace
+}  // namespace sets
+
+void ZVAutoAssetSet::lockAtomic(OptionalString reason, OptionalString atomicInstance,
+                                StatusCompletion completion) const {
+  _shortTermLockAtomic(std::move(reason), std::move(atomicInstance), true, std::move(completion));
+}
+
+Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::lockAtomicSync(OptionalString reason,
+                                                         OptionalString atomicInstance,
+                                                         Ref<Error>* error) const {
+  return _lockAtomicSync(std::move(reason), std::move(atomicInstance), true, error);
+}
+
+void ZVAutoAssetSet::_shortTermLockAtomic(OptionalString reason, OptionalString atomicInstance,
+                                          bool validatesContent,
+                                          StatusCompletion completion) const {
+  auto finish = sets::postingTo(*this, std::move(completion));
+  if (shortTermLocker_) {
+    sets::lockerOf(*this).lock(std::move(reason), std::move(atomicInstance), validatesContent,
+                               sets::kAsynchronous, std::move(finish));
+    return;
+  }
+  const char* operation = validatesContent ? "auto-set(lockAtomic)" : "auto-set(lockAtomic:Fast)";
+  sets::channel().privateStateQueue()->async([operation, finish = std::move(finish)] {
+    finish(nullptr, sets::restrictedToLocker(operation));
+  });
+}
+
+Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::_lockAtomicSync(OptionalString reason,
+                                                          OptionalString atomicInstance,
+                                                          bool validatesContent,
+                                                          Ref<Error>* error) const {
+  Ref<ZVAutoAssetSetStatus> status;
+  if (shortTermLocker_) {
+    sets::lockerOf(*this).lock(std::move(reason), std::move(atomicInstance), validatesContent,
+                               sets::kSynchronous, sets::storingIn(&status, error));
+  } else {
+    setOut(error, sets::restrictedToLocker(validatesContent ? "auto-set(lockAtomicSync)"
+                                                            : "auto-set(lockAtomicSync:fast)"));
+  }
+  return status;
+}
+
+void ZVAutoAssetSet::endAtomicLock(OptionalString reason, OptionalString atomicInstance,
+                                   Completion completion) const {
+  if (shortTermLocker_) {
+    sets::lockerOf(*this).end(std::move(reason), std::move(atomicInstance), sets::kAsynchronous,
+                              sets::postingTo(*this, std::move(completion)));
+  } else {
+    sets::channel().start(sets::endCall(*this, std::move(reason), std::move(atomicInstance)),
+                          completionDispatchQueue_, std::move(completion));
+  }
+}
+
+Ref<Error> ZVAutoAssetSet::endAtomicLockSync(OptionalString reason,
+                                             OptionalString atomicInstance) const {
+  if (!shortTermLocker_) {
+    return sets::runPlain(sets::endCall(*this, std::move(reason), std::move(atomicInstance)));
+  }
+  Ref<Error> error;
+  sets::lockerOf(*this).end(std::move(reason), std::move(atomicInstance), sets::kSynchronous,
+                            sets::storingIn<OptionalString>(nullptr, &error));
+  return error;
+}
+
+void ZVAutoAssetSet::currentSetStatus(StatusCompletion completion) const {
+  if (shortTermLocker_) {
+    sets::lockerOf(*this).currentStatus(sets::kAsynchronous,
+                                        sets::postingTo(*this, std::move(completion)));
+  } else {
+    sets::channel().start(sets::statusCall(*this), completionDispatchQueue_, std::move(completion));
+  }
+}
+
+Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::currentSetStatusSync(Ref<Error>* error) const {
+  Ref<ZVAutoAssetSetStatus> status;
+  const auto store = sets::storingIn(&status, error);
+  if (shortTermLocker_) {
+    sets::lockerOf(*this).currentStatus(sets::kSynchronous, store);
+  } else {
+    std::apply(store, sets::channel().run(sets::statusCall(*this)));
+  }
+  return status;
+}
+
+}  // namespace orvane

@@ -1,0 +1,80 @@
+#include <utility>
+
+#include "autoasset/sets/request.h"
+
+namespace orvane {
+namespace sets {
+namespace {
+
+Call<OptionalString> entriesCall(const ZVAutoAssetSet& set, const Operation& operation,
+                                 OptionalString reason, ZVAutoAssetSetEntries entries,
+                                 Ref<ZVAutoAssetSetPolicy> policy) {
+  return plainCall(makeRequest(
+      set, kVoice, operation,
+      {.entries = std::move(entries), .policy = std::move(policy), .reason = std::move(reason)}));
+}
+
+Call<OptionalString> stagingCall(const ZVAutoAssetSet& set, OptionalString reason,
+                                 ZVAutoAssetSetTargets targets) {
+  return plainCall(makeRequest(set, kVoice, kAssetSetForStaging,
+                               {.targets = std::move(targets), .reason = std::move(reason)}));
+}
+
+}  // namespace
+}  // namespace sets
+
+void ZVAutoAssetSet::alterEntriesRepresentingAtomic(OptionalString reason,
+                                                    ZVAutoAssetSetEntries entries,
+                                                    Completion completion) const {
+  alterEntriesRepresentingAtomic(std::move(reason), std::move(entries), nullptr,
+                                 std::move(completion));
+}
+
+void ZVAutoAssetSet::alterEntriesRepresentingAtomic(OptionalString reason,
+                                                    ZVAutoAssetSetEntries entries,
+                                                    Ref<ZVAutoAssetSetPolicy> needPolicy,
+                                                    Completion completion) const {
+  sets::channel().start(sets::entriesCall(*this, sets::kAlterEntries, std::move(reason),
+                                          std::move(entries), std::move(needPolicy)),
+                        completionDispatchQueue_, std::move(completion));
+}
+
+Ref<Error> ZVAutoAssetSet::alterEntriesRepresentingAtomicSync(
+    OptionalString reason, ZVAutoAssetSetEntries entries,
+    Ref<ZVAutoAssetSetPolicy> needPolicy) const {
+  return sets::runPlain(sets::entriesCall(*this, sets::kAlterEntries, std::move(reason),
+                                          std::move(entries), std::move(needPolicy)));
+}
+
+void ZVAutoAssetSet::needForAtomic(OptionalString reason, Completion completion) const {
+  needForAtomic(std::move(reason), nullptr, std::move(completion));
+}
+
+void ZVAutoAssetSet::needForAtomic(OptionalString reason, Ref<ZVAutoAssetSetPolicy> needPolicy,
+                                   Completion completion) const {
+  sets::channel().start(sets::entriesCall(*this, sets::kNeedForAtomic, std::move(reason),
+                                          autoAssetEntries, std::move(needPolicy)),
+                        completionDispatchQueue_, std::move(completion));
+}
+
+Ref<Error> ZVAutoAssetSet::needForAtomicSync(OptionalString reason,
+                                             Ref<ZVAutoAssetSetPolicy> needPolicy) const {
+  return sets::runPlain(sets::entriesCall(*this, sets::kNeedForAtomic, std::move(reason),
+                                          autoAssetEntries, std::move(needPolicy)));
+}
+
+void ZVAutoAssetSet::assetSetForStaging(OptionalString reason,
+                                        ZVAutoAssetSetTargets entriesWhenTargeting,
+                                        Completion completion) const {
+  sets::channel().start(
+      sets::stagingCall(*this, std::move(reason), std::move(entriesWhenTargeting)),
+      completionDispatchQueue_, std::move(completion));
+}
+
+Ref<Error> ZVAutoAssetSet::assetSetForStagingSync(
+    OptionalString reason, ZVAutoAssetSetTargets entriesWhenTargeting) const {
+  return sets::runPlain(
+      sets::stagingCall(*this, std::move(reason), std::move(entriesWhenTargeting)));
+}
+
+}  // namespace orvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "orvane/export.h"
+#include "orvane/platform/ipc/remote_interface.h"
+
+namespace orvane {
+
+/// Stands for the two interfaces of the push connection. It has no operations.
+class ORVANE_EXPORT ZVPushNotificationInterfaces final {};
+
+extern "C" {
+
+/// Describes `ZVPushServiceProtocol`: what a client may call in the push service.
+ORVANE_EXPORT RemoteInterface ZVPushServiceInterface();
+
+/// Describes `ZVServiceClientProtocol`: what the push service may call in a client.
+ORVANE_EXPORT RemoteInterface ZVServiceClientInterface();
+
+}  // extern "C"
+
+}  // namespace orvane

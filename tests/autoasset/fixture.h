@@ -77,7 +77,7 @@ class Stranger final : public Record<Stranger> {
 
 /// Makes the set-up of a client class's connection fail, if it has not happened yet: no socket's
 /// address is this long.
-inline void breakConnectionSetup() { setenv("ORVANE_ROOT", std::string(120, '/').c_str(), 1); }
+inline void breakConnectionSetup() { setenv("ORVANE_ROOT", std::string(120, 'x').c_str(), 1); }
 
 /// Whether the library built `error` from these three.
 inline testing::AssertionResult isAutoAssetError(const Ref<Error>& error, std::int64_t code,

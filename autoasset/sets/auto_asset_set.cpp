@@ -60,7 +60,7 @@ void ZVAutoAssetSet::frameworkInstanceSetLogDomain() {
 }
 
 void ZVAutoAssetSet::connectToServerFrameworkCompletion(
-    const std::function<void(Ref<Error>)>& completion) const {
+    const std::function<void(Ref<Error>)>& completion) {
   const Ref<Error>& error = sets::channel().setupConnectionState();
   if (completion) {
     completion(error);

@@ -5,7 +5,9 @@
 #include "catalogue/support/log.h"
 
 namespace orvane {
-namespace sets {
+
+using namespace sets;
+
 namespace {
 
 using InstanceCall = Call<OptionalString, ZVAutoAssetSetAtomicEntries>;
@@ -21,7 +23,7 @@ constexpr Channel::ProgressTexts kProgressTexts{
 
 /// It carries a proxy even when the client wants no progress.
 Request requestWithProgress(const ZVAutoAssetSet& set, const Operation& operation, Payload payload,
-                            ZVAutoAssetSet::Progress progress) {
+                            ZVAutoAssetSet::ProgressCallback progress) {
   payload.entries = set.autoAssetEntries;
   payload.wantsProgress = progress != nullptr;
   Request request = makeRequest(set, kSetNamingVoice, operation, std::move(payload));
@@ -72,7 +74,7 @@ InstanceOutcome readLock(const Reply& reply) {
 
 InstanceCall checkCall(const ZVAutoAssetSet& set, OptionalString reason, OptionalString instance,
                        bool awaitsDownload, Ref<ZVAutoAssetSetPolicy> policy, std::int64_t timeout,
-                       ZVAutoAssetSet::Progress progress) {
+                       ZVAutoAssetSet::ProgressCallback progress) {
   Payload payload{
       .atomicInstance = std::move(instance),
       .policy = std::move(policy),
@@ -87,7 +89,7 @@ InstanceCall checkCall(const ZVAutoAssetSet& set, OptionalString reason, Optiona
 
 InstanceCall lockCall(const ZVAutoAssetSet& set, OptionalString reason, OptionalString instance,
                       Ref<ZVAutoAssetSetPolicy> policy, std::int64_t timeout,
-                      ZVAutoAssetSet::Progress progress) {
+                      ZVAutoAssetSet::ProgressCallback progress) {
   Payload payload{
       .atomicInstance = std::move(instance),
       .policy = std::move(policy),
@@ -108,7 +110,6 @@ OptionalString runForInstance(InstanceCall call, ZVAutoAssetSetAtomicEntries* en
 }
 
 }  // namespace
-}  // namespace sets
 
 void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicInstance,
                                  std::int64_t timeout, InstanceCompletion completion) const {
@@ -124,8 +125,8 @@ void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicIns
 }
 
 void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicInstance,
-                                 bool awaitingDownload, std::int64_t timeout, Progress progress,
-                                 InstanceCompletion completion) const {
+                                 bool awaitingDownload, std::int64_t timeout,
+                                 ProgressCallback progress, InstanceCompletion completion) const {
   checkAtomic(std::move(reason), std::move(atomicInstance), awaitingDownload, nullptr, timeout,
               std::move(progress), std::move(completion));
 }
@@ -146,12 +147,11 @@ void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicIns
 
 void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicInstance,
                                  bool awaitingDownload, Ref<ZVAutoAssetSetPolicy> needPolicy,
-                                 std::int64_t timeout, Progress progress,
+                                 std::int64_t timeout, ProgressCallback progress,
                                  InstanceCompletion completion) const {
-  sets::channel().start(
-      sets::checkCall(*this, std::move(reason), std::move(atomicInstance), awaitingDownload,
-                      std::move(needPolicy), timeout, std::move(progress)),
-      completionDispatchQueue_, std::move(completion));
+  channel().start(checkCall(*this, std::move(reason), std::move(atomicInstance), awaitingDownload,
+                            std::move(needPolicy), timeout, std::move(progress)),
+                  completionDispatchQueue_, std::move(completion));
 }
 
 OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalString atomicInstance,
@@ -165,7 +165,7 @@ OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalSt
 OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalString atomicInstance,
                                                bool awaitingDownload, std::int64_t timeout,
                                                ZVAutoAssetSetAtomicEntries* discoveredEntries,
-                                               Ref<Error>* error, Progress progress) const {
+                                               Ref<Error>* error, ProgressCallback progress) const {
   return checkAtomicSync(std::move(reason), std::move(atomicInstance), awaitingDownload, nullptr,
                          timeout, discoveredEntries, error, std::move(progress));
 }
@@ -184,10 +184,10 @@ OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalSt
                                                Ref<ZVAutoAssetSetPolicy> needPolicy,
                                                std::int64_t timeout,
                                                ZVAutoAssetSetAtomicEntries* discoveredEntries,
-                                               Ref<Error>* error, Progress progress) const {
-  return sets::runForInstance(
-      sets::checkCall(*this, std::move(reason), std::move(atomicInstance), awaitingDownload,
-                      std::move(needPolicy), timeout, std::move(progress)),
+                                               Ref<Error>* error, ProgressCallback progress) const {
+  return runForInstance(
+      checkCall(*this, std::move(reason), std::move(atomicInstance), awaitingDownload,
+                std::move(needPolicy), timeout, std::move(progress)),
       discoveredEntries, error);
 }
 
@@ -205,7 +205,7 @@ void ZVAutoAssetSet::lockAtomic(OptionalString reason, OptionalString atomicInst
 }
 
 void ZVAutoAssetSet::lockAtomic(OptionalString reason, OptionalString atomicInstance,
-                                std::int64_t timeout, Progress progress,
+                                std::int64_t timeout, ProgressCallback progress,
                                 InstanceCompletion completion) const {
   lockAtomic(std::move(reason), std::move(atomicInstance), nullptr, timeout, std::move(progress),
              std::move(completion));
@@ -213,16 +213,16 @@ void ZVAutoAssetSet::lockAtomic(OptionalString reason, OptionalString atomicInst
 
 void ZVAutoAssetSet::lockAtomic(OptionalString reason, OptionalString atomicInstance,
                                 Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
-                                Progress progress, InstanceCompletion completion) const {
-  sets::channel().start(sets::lockCall(*this, std::move(reason), std::move(atomicInstance),
-                                       std::move(needPolicy), timeout, std::move(progress)),
-                        completionDispatchQueue_, std::move(completion));
+                                ProgressCallback progress, InstanceCompletion completion) const {
+  channel().start(lockCall(*this, std::move(reason), std::move(atomicInstance),
+                           std::move(needPolicy), timeout, std::move(progress)),
+                  completionDispatchQueue_, std::move(completion));
 }
 
 OptionalString ZVAutoAssetSet::lockAtomicSync(OptionalString reason, OptionalString atomicInstance,
                                               std::int64_t timeout,
                                               ZVAutoAssetSetAtomicEntries* lockedEntries,
-                                              Ref<Error>* error, Progress progress) const {
+                                              Ref<Error>* error, ProgressCallback progress) const {
   return lockAtomicSync(std::move(reason), std::move(atomicInstance), nullptr, timeout,
                         lockedEntries, error, std::move(progress));
 }
@@ -231,10 +231,10 @@ OptionalString ZVAutoAssetSet::lockAtomicSync(OptionalString reason, OptionalStr
                                               Ref<ZVAutoAssetSetPolicy> needPolicy,
                                               std::int64_t timeout,
                                               ZVAutoAssetSetAtomicEntries* lockedEntries,
-                                              Ref<Error>* error, Progress progress) const {
-  return sets::runForInstance(sets::lockCall(*this, std::move(reason), std::move(atomicInstance),
-                                             std::move(needPolicy), timeout, std::move(progress)),
-                              lockedEntries, error);
+                                              Ref<Error>* error, ProgressCallback progress) const {
+  return runForInstance(lockCall(*this, std::move(reason), std::move(atomicInstance),
+                                 std::move(needPolicy), timeout, std::move(progress)),
+                        lockedEntries, error);
 }
 
 }  // namespace orvane

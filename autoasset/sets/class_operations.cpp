@@ -3,7 +3,9 @@
 #include "autoasset/sets/request.h"
 
 namespace orvane {
-namespace sets {
+
+using namespace sets;
+
 namespace {
 
 /// A request on behalf of a client that has no handle here.
@@ -57,7 +59,7 @@ Call<OptionalString> eliminateCall(OptionalString reason, OptionalString domain,
                               {.reason = std::move(reason), .awaitsDownload = awaitingUnlocked}));
 }
 
-void startIfAwaited(Call<OptionalString> call, ZVAutoAssetSet::Completion completion) {
+void startIfAwaited(Call<OptionalString> call, ZVAutoAssetSet::IdentifierCompletion completion) {
   if (completion) {
     channel().start(std::move(call), channel().defaultDispatchQueue(), std::move(completion));
   } else {
@@ -66,46 +68,45 @@ void startIfAwaited(Call<OptionalString> call, ZVAutoAssetSet::Completion comple
 }
 
 }  // namespace
-}  // namespace sets
 
 void ZVAutoAssetSet::endAtomicLocks(OptionalString reason, OptionalString clientDomainName,
                                     OptionalString clientName, OptionalString assetSetIdentifier,
                                     OptionalString atomicInstance, std::int64_t lockCount,
-                                    Completion completion) {
-  sets::startIfAwaited(
-      sets::endLocksCall(std::move(reason), std::move(clientDomainName), std::move(clientName),
-                         std::move(assetSetIdentifier), std::move(atomicInstance), lockCount),
-      std::move(completion));
+                                    IdentifierCompletion completion) {
+  startIfAwaited(endLocksCall(std::move(reason), std::move(clientDomainName), std::move(clientName),
+                              std::move(assetSetIdentifier), std::move(atomicInstance), lockCount),
+                 std::move(completion));
 }
 
 Ref<Error> ZVAutoAssetSet::endAtomicLocksSync(
     OptionalString reason, OptionalString clientDomainName, OptionalString clientName,
     OptionalString assetSetIdentifier, OptionalString atomicInstance, std::int64_t lockCount) {
-  return sets::runPlain(sets::endLocksCall(std::move(reason), std::move(clientDomainName),
-                                           std::move(clientName), std::move(assetSetIdentifier),
-                                           std::move(atomicInstance), lockCount));
+  return runPlain(endLocksCall(std::move(reason), std::move(clientDomainName),
+                               std::move(clientName), std::move(assetSetIdentifier),
+                               std::move(atomicInstance), lockCount));
 }
 
 void ZVAutoAssetSet::eliminateAtomic(OptionalString reason, OptionalString clientDomainName,
-                                     OptionalString assetSetIdentifier, Completion completion) {
+                                     OptionalString assetSetIdentifier,
+                                     IdentifierCompletion completion) {
   eliminateAtomic(std::move(reason), std::move(clientDomainName), std::move(assetSetIdentifier),
                   false, std::move(completion));
 }
 
 void ZVAutoAssetSet::eliminateAtomic(OptionalString reason, OptionalString clientDomainName,
                                      OptionalString assetSetIdentifier, bool awaitingUnlocked,
-                                     Completion completion) {
-  sets::startIfAwaited(sets::eliminateCall(std::move(reason), std::move(clientDomainName),
-                                           std::move(assetSetIdentifier), awaitingUnlocked),
-                       std::move(completion));
+                                     IdentifierCompletion completion) {
+  startIfAwaited(eliminateCall(std::move(reason), std::move(clientDomainName),
+                               std::move(assetSetIdentifier), awaitingUnlocked),
+                 std::move(completion));
 }
 
 Ref<Error> ZVAutoAssetSet::eliminateAtomicSync(OptionalString reason,
                                                OptionalString clientDomainName,
                                                OptionalString assetSetIdentifier,
                                                bool awaitingUnlocked) {
-  return sets::runPlain(sets::eliminateCall(std::move(reason), std::move(clientDomainName),
-                                            std::move(assetSetIdentifier), awaitingUnlocked));
+  return runPlain(eliminateCall(std::move(reason), std::move(clientDomainName),
+                                std::move(assetSetIdentifier), awaitingUnlocked));
 }
 
 }  // namespace orvane

@@ -4,7 +4,9 @@
 #include "platform/brindle/support.h"
 
 namespace orvane {
-namespace sets {
+
+using namespace sets;
+
 namespace {
 
 /// A locker's refusal to form an instance is logged under the handler of the plain operations.
@@ -89,22 +91,20 @@ Call<OptionalString> continueCall(const ZVAutoAssetSet& set, OptionalString reas
 }
 
 }  // namespace
-}  // namespace sets
 
 void ZVAutoAssetSet::mapLockedAtomicEntry(OptionalString reason, OptionalString atomicInstance,
                                           const Ref<ZVAutoAssetSelector>& mappingSelector,
                                           MapCompletion completion) const {
-  sets::channel().start(
-      sets::mapCall(*this, std::move(reason), std::move(atomicInstance), mappingSelector),
-      completionDispatchQueue_, std::move(completion));
+  channel().start(mapCall(*this, std::move(reason), std::move(atomicInstance), mappingSelector),
+                  completionDispatchQueue_, std::move(completion));
 }
 
 Ref<Error> ZVAutoAssetSet::mapLockedAtomicEntrySync(
     OptionalString reason, OptionalString atomicInstance,
     const Ref<ZVAutoAssetSelector>& mappingSelector,
     Ref<ZVAutoAssetSelector>* mappedSelector) const {
-  const auto [instance, mapped, error] = sets::channel().run(
-      sets::mapCall(*this, std::move(reason), std::move(atomicInstance), mappingSelector));
+  const auto [instance, mapped, error] =
+      channel().run(mapCall(*this, std::move(reason), std::move(atomicInstance), mappingSelector));
   setOut(mappedSelector, mapped);
   return error;
 }
@@ -112,39 +112,38 @@ Ref<Error> ZVAutoAssetSet::mapLockedAtomicEntrySync(
 void ZVAutoAssetSet::formSubAtomicInstance(OptionalString reason, OptionalString atomicInstance,
                                            ZVAutoAssetSetEntries entries,
                                            FormCompletion completion) const {
-  sets::channel().start(
-      sets::formCall(*this, std::move(reason), std::move(atomicInstance), std::move(entries)),
-      completionDispatchQueue_, std::move(completion));
+  channel().start(formCall(*this, std::move(reason), std::move(atomicInstance), std::move(entries)),
+                  completionDispatchQueue_, std::move(completion));
 }
 
 OptionalString ZVAutoAssetSet::formSubAtomicInstanceSync(OptionalString reason,
                                                          OptionalString atomicInstance,
                                                          ZVAutoAssetSetEntries entries,
                                                          Ref<Error>* error) const {
-  const auto [formed, failure] = sets::channel().run(
-      sets::formCall(*this, std::move(reason), std::move(atomicInstance), std::move(entries)));
+  const auto [formed, failure] = channel().run(
+      formCall(*this, std::move(reason), std::move(atomicInstance), std::move(entries)));
   setOut(error, failure);
   return formed;
 }
 
 void ZVAutoAssetSet::continueAtomicLock(OptionalString reason, OptionalString atomicInstance,
-                                        Completion completion) const {
+                                        IdentifierCompletion completion) const {
   continueAtomicLock(std::move(reason), std::move(atomicInstance), nullptr, std::move(completion));
 }
 
 void ZVAutoAssetSet::continueAtomicLock(OptionalString reason, OptionalString atomicInstance,
                                         Ref<ZVAutoAssetSetPolicy> needPolicy,
-                                        Completion completion) const {
-  sets::channel().start(sets::continueCall(*this, std::move(reason), std::move(atomicInstance),
-                                           std::move(needPolicy)),
-                        completionDispatchQueue_, std::move(completion));
+                                        IdentifierCompletion completion) const {
+  channel().start(
+      continueCall(*this, std::move(reason), std::move(atomicInstance), std::move(needPolicy)),
+      completionDispatchQueue_, std::move(completion));
 }
 
 Ref<Error> ZVAutoAssetSet::continueAtomicLockSync(OptionalString reason,
                                                   OptionalString atomicInstance,
                                                   Ref<ZVAutoAssetSetPolicy> needPolicy) const {
-  return sets::runPlain(sets::continueCall(*this, std::move(reason), std::move(atomicInstance),
-                                           std::move(needPolicy)));
+  return runPlain(
+      continueCall(*this, std::move(reason), std::move(atomicInstance), std::move(needPolicy)));
 }
 
 }  // namespace orvane

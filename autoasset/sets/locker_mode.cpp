@@ -7,7 +7,9 @@
 #include "autoasset/sets/short_term_locker.h"
 
 namespace orvane {
-namespace sets {
+
+using namespace sets;
+
 namespace {
 
 constexpr bool kSynchronous = true;
@@ -64,7 +66,6 @@ Call<Ref<ZVAutoAssetSetStatus>> statusCall(const ZVAutoAssetSet& set) {
 }
 
 }  // namespace
-}  // namespace sets
 
 void ZVAutoAssetSet::lockAtomic(OptionalString reason, OptionalString atomicInstance,
                                 StatusCompletion completion) const {
@@ -80,16 +81,15 @@ Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::lockAtomicSync(OptionalString reason,
 void ZVAutoAssetSet::_shortTermLockAtomic(OptionalString reason, OptionalString atomicInstance,
                                           bool validatesContent,
                                           StatusCompletion completion) const {
-  auto finish = sets::postingTo(*this, std::move(completion));
+  auto finish = postingTo(*this, std::move(completion));
   if (shortTermLocker_) {
-    sets::lockerOf(*this).lock(std::move(reason), std::move(atomicInstance), validatesContent,
-                               sets::kAsynchronous, std::move(finish));
+    lockerOf(*this).lock(std::move(reason), std::move(atomicInstance), validatesContent,
+                         kAsynchronous, std::move(finish));
     return;
   }
   const char* operation = validatesContent ? "auto-set(lockAtomic)" : "auto-set(lockAtomic:Fast)";
-  sets::channel().privateStateQueue()->async([operation, finish = std::move(finish)] {
-    finish(nullptr, sets::restrictedToLocker(operation));
-  });
+  channel().privateStateQueue()->async(
+      [operation, finish = std::move(finish)] { finish(nullptr, restrictedToLocker(operation)); });
 }
 
 Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::_lockAtomicSync(OptionalString reason,
@@ -98,53 +98,52 @@ Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::_lockAtomicSync(OptionalString reason,
                                                           Ref<Error>* error) const {
   Ref<ZVAutoAssetSetStatus> status;
   if (shortTermLocker_) {
-    sets::lockerOf(*this).lock(std::move(reason), std::move(atomicInstance), validatesContent,
-                               sets::kSynchronous, sets::storingIn(&status, error));
+    lockerOf(*this).lock(std::move(reason), std::move(atomicInstance), validatesContent,
+                         kSynchronous, storingIn(&status, error));
   } else {
-    setOut(error, sets::restrictedToLocker(validatesContent ? "auto-set(lockAtomicSync)"
-                                                            : "auto-set(lockAtomicSync:fast)"));
+    setOut(error, restrictedToLocker(validatesContent ? "auto-set(lockAtomicSync)"
+                                                      : "auto-set(lockAtomicSync:fast)"));
   }
   return status;
 }
 
 void ZVAutoAssetSet::endAtomicLock(OptionalString reason, OptionalString atomicInstance,
-                                   Completion completion) const {
+                                   IdentifierCompletion completion) const {
   if (shortTermLocker_) {
-    sets::lockerOf(*this).end(std::move(reason), std::move(atomicInstance), sets::kAsynchronous,
-                              sets::postingTo(*this, std::move(completion)));
+    lockerOf(*this).end(std::move(reason), std::move(atomicInstance), kAsynchronous,
+                        postingTo(*this, std::move(completion)));
   } else {
-    sets::channel().start(sets::endCall(*this, std::move(reason), std::move(atomicInstance)),
-                          completionDispatchQueue_, std::move(completion));
+    channel().start(endCall(*this, std::move(reason), std::move(atomicInstance)),
+                    completionDispatchQueue_, std::move(completion));
   }
 }
 
 Ref<Error> ZVAutoAssetSet::endAtomicLockSync(OptionalString reason,
                                              OptionalString atomicInstance) const {
   if (!shortTermLocker_) {
-    return sets::runPlain(sets::endCall(*this, std::move(reason), std::move(atomicInstance)));
+    return runPlain(endCall(*this, std::move(reason), std::move(atomicInstance)));
   }
   Ref<Error> error;
-  sets::lockerOf(*this).end(std::move(reason), std::move(atomicInstance), sets::kSynchronous,
-                            sets::storingIn<OptionalString>(nullptr, &error));
+  lockerOf(*this).end(std::move(reason), std::move(atomicInstance), kSynchronous,
+                      storingIn<OptionalString>(nullptr, &error));
   return error;
 }
 
 void ZVAutoAssetSet::currentSetStatus(StatusCompletion completion) const {
   if (shortTermLocker_) {
-    sets::lockerOf(*this).currentStatus(sets::kAsynchronous,
-                                        sets::postingTo(*this, std::move(completion)));
+    lockerOf(*this).currentStatus(kAsynchronous, postingTo(*this, std::move(completion)));
   } else {
-    sets::channel().start(sets::statusCall(*this), completionDispatchQueue_, std::move(completion));
+    channel().start(statusCall(*this), completionDispatchQueue_, std::move(completion));
   }
 }
 
 Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::currentSetStatusSync(Ref<Error>* error) const {
   Ref<ZVAutoAssetSetStatus> status;
-  const auto store = sets::storingIn(&status, error);
+  const auto store = storingIn(&status, error);
   if (shortTermLocker_) {
-    sets::lockerOf(*this).currentStatus(sets::kSynchronous, store);
+    lockerOf(*this).currentStatus(kSynchronous, store);
   } else {
-    std::apply(store, sets::channel().run(sets::statusCall(*this)));
+    std::apply(store, channel().run(statusCall(*this)));
   }
   return status;
 }

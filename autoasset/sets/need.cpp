@@ -3,7 +3,9 @@
 #include "autoasset/sets/request.h"
 
 namespace orvane {
-namespace sets {
+
+using namespace sets;
+
 namespace {
 
 Call<OptionalString> entriesCall(const ZVAutoAssetSet& set, const Operation& operation,
@@ -21,11 +23,10 @@ Call<OptionalString> stagingCall(const ZVAutoAssetSet& set, OptionalString reaso
 }
 
 }  // namespace
-}  // namespace sets
 
 void ZVAutoAssetSet::alterEntriesRepresentingAtomic(OptionalString reason,
                                                     ZVAutoAssetSetEntries entries,
-                                                    Completion completion) const {
+                                                    IdentifierCompletion completion) const {
   alterEntriesRepresentingAtomic(std::move(reason), std::move(entries), nullptr,
                                  std::move(completion));
 }
@@ -33,48 +34,46 @@ void ZVAutoAssetSet::alterEntriesRepresentingAtomic(OptionalString reason,
 void ZVAutoAssetSet::alterEntriesRepresentingAtomic(OptionalString reason,
                                                     ZVAutoAssetSetEntries entries,
                                                     Ref<ZVAutoAssetSetPolicy> needPolicy,
-                                                    Completion completion) const {
-  sets::channel().start(sets::entriesCall(*this, sets::kAlterEntries, std::move(reason),
-                                          std::move(entries), std::move(needPolicy)),
-                        completionDispatchQueue_, std::move(completion));
+                                                    IdentifierCompletion completion) const {
+  channel().start(entriesCall(*this, kAlterEntries, std::move(reason), std::move(entries),
+                              std::move(needPolicy)),
+                  completionDispatchQueue_, std::move(completion));
 }
 
 Ref<Error> ZVAutoAssetSet::alterEntriesRepresentingAtomicSync(
     OptionalString reason, ZVAutoAssetSetEntries entries,
     Ref<ZVAutoAssetSetPolicy> needPolicy) const {
-  return sets::runPlain(sets::entriesCall(*this, sets::kAlterEntries, std::move(reason),
-                                          std::move(entries), std::move(needPolicy)));
+  return runPlain(entriesCall(*this, kAlterEntries, std::move(reason), std::move(entries),
+                              std::move(needPolicy)));
 }
 
-void ZVAutoAssetSet::needForAtomic(OptionalString reason, Completion completion) const {
+void ZVAutoAssetSet::needForAtomic(OptionalString reason, IdentifierCompletion completion) const {
   needForAtomic(std::move(reason), nullptr, std::move(completion));
 }
 
 void ZVAutoAssetSet::needForAtomic(OptionalString reason, Ref<ZVAutoAssetSetPolicy> needPolicy,
-                                   Completion completion) const {
-  sets::channel().start(sets::entriesCall(*this, sets::kNeedForAtomic, std::move(reason),
-                                          autoAssetEntries, std::move(needPolicy)),
-                        completionDispatchQueue_, std::move(completion));
+                                   IdentifierCompletion completion) const {
+  channel().start(entriesCall(*this, kNeedForAtomic, std::move(reason), autoAssetEntries,
+                              std::move(needPolicy)),
+                  completionDispatchQueue_, std::move(completion));
 }
 
 Ref<Error> ZVAutoAssetSet::needForAtomicSync(OptionalString reason,
                                              Ref<ZVAutoAssetSetPolicy> needPolicy) const {
-  return sets::runPlain(sets::entriesCall(*this, sets::kNeedForAtomic, std::move(reason),
-                                          autoAssetEntries, std::move(needPolicy)));
+  return runPlain(entriesCall(*this, kNeedForAtomic, std::move(reason), autoAssetEntries,
+                              std::move(needPolicy)));
 }
 
 void ZVAutoAssetSet::assetSetForStaging(OptionalString reason,
                                         ZVAutoAssetSetTargets entriesWhenTargeting,
-                                        Completion completion) const {
-  sets::channel().start(
-      sets::stagingCall(*this, std::move(reason), std::move(entriesWhenTargeting)),
-      completionDispatchQueue_, std::move(completion));
+                                        IdentifierCompletion completion) const {
+  channel().start(stagingCall(*this, std::move(reason), std::move(entriesWhenTargeting)),
+                  completionDispatchQueue_, std::move(completion));
 }
 
 Ref<Error> ZVAutoAssetSet::assetSetForStagingSync(
     OptionalString reason, ZVAutoAssetSetTargets entriesWhenTargeting) const {
-  return sets::runPlain(
-      sets::stagingCall(*this, std::move(reason), std::move(entriesWhenTargeting)));
+  return runPlain(stagingCall(*this, std::move(reason), std::move(entriesWhenTargeting)));
 }
 
 }  // namespace orvane

@@ -90,7 +90,9 @@ class SetRequests : public test::SetHandleTest {
   static std::vector<Family> families();
 
   /// Has `check` judge each operation through both forms, as functions that return the error.
-  static void forEachOperation(Handle set, const std::function<void(const Family&, const std::function<Ref<Error>()>&)>& check) {
+  static void forEachOperation(
+      Handle set,
+      const std::function<void(const Family&, const std::function<Ref<Error>()>&)>& check) {
     for (const Family& family : families()) {
       SCOPED_TRACE(family.request);
       check(family, [&] { return finish(family.forms[0], set); });
@@ -111,7 +113,7 @@ std::vector<Family> SetRequests::families() {
   static const auto entries = entriesFor("given");
   static const auto selector = ZVAutoAssetSelector::initForAssetType("type", "own");
   static const std::vector targets{ZVAutoAssetSetTarget::initForMinTargetOSVersion("1", "2", entries)};
-  static const Set::Progress progress = [](auto...) {};
+  static const Set::ProgressCallback progress = [](auto...) {};
   using D = const Done&;
   using E = Ref<Error>*;
   return {
@@ -273,7 +275,8 @@ TEST_F(SetRequests, EveryOperationReportsAFailedExchange) {
 TEST_F(SetRequests, ALockerRefusesWhatOnlyTheServiceCanDo) {
   forEachOperation(*locker_, [&](const Family& family, const auto& perform) {
     if (family.kind == Family::kNormalOnly) {
-      EXPECT_TRUE(test::isAutoAssetError(perform(), 6580, family.errorOperation, "not supported for SHORT-TERM locker instance"));
+      EXPECT_TRUE(test::isAutoAssetError(perform(), 6580, family.errorOperation,
+                                         "not supported for SHORT-TERM locker instance"));
     }
   });
   EXPECT_TRUE(log_.contains("{_failedOperation:formSubAtomicInstance} | not supported"));
@@ -283,13 +286,17 @@ TEST_F(SetRequests, ALockerRefusesWhatOnlyTheServiceCanDo) {
 TEST_F(SetRequests, AFailedSetUpIsFinal) {
   test::breakConnectionSetup();
   Ref<Error> setupError;
-  set_->connectToServerFrameworkCompletion([&](Ref<Error> error) { setupError = std::move(error); });
-  EXPECT_TRUE(test::isAutoAssetError(setupError, 6104, "auto-set(connectToServerFrameworkCompletion)", "unable to create shared BrindleConnectClient for the client process"));
+  Set::connectToServerFrameworkCompletion([&](Ref<Error> error) { setupError = std::move(error); });
+  EXPECT_TRUE(test::isAutoAssetError(
+      setupError, 6104, "auto-set(connectToServerFrameworkCompletion)",
+      "unable to create shared BrindleConnectClient for the client process"));
 
   forEachOperation(*set_, [&](const Family& family, const auto& perform) {
     const test::LogCapture log;
     EXPECT_EQ(perform(), setupError);
-    EXPECT_TRUE(log.contains(family.kind == Family::kOfClass ? "unable to connect to the auto-asset VYX service" : "unable to connect to the auto-asset-set VYX service"));
+    EXPECT_TRUE(log.contains(family.kind == Family::kOfClass
+                                 ? "unable to connect to the auto-asset VYX service"
+                                 : "unable to connect to the auto-asset-set VYX service"));
   });
 }
 

@@ -39,14 +39,15 @@ inline constexpr const char* ZV_END_ATOMIC_LOCKS_ALL_INSTANCES = "ALL_INSTANCES"
 /// Operations may be called from any thread while none changes the members.
 class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
  public:
-  using Completion = std::function<void(OptionalString assetSetIdentifier, Ref<Error>)>;
+  using IdentifierCompletion = std::function<void(OptionalString assetSetIdentifier, Ref<Error>)>;
   using InstanceCompletion =
       std::function<void(OptionalString atomicInstance, ZVAutoAssetSetAtomicEntries, Ref<Error>)>;
   using MapCompletion = std::function<void(OptionalString atomicInstance,
                                            Ref<ZVAutoAssetSelector> mappedSelector, Ref<Error>)>;
   using FormCompletion = std::function<void(OptionalString subAtomicInstance, Ref<Error>)>;
   using StatusCompletion = std::function<void(Ref<ZVAutoAssetSetStatus>, Ref<Error>)>;
-  using Progress = std::function<void(Ref<ZVAutoAssetSetStatus>, Ref<Error>)>;
+  /// The error is always null.
+  using ProgressCallback = std::function<void(Ref<ZVAutoAssetSetStatus>, Ref<Error>)>;
 
   /// The arguments of the initialiser.
   struct Fields {
@@ -95,16 +96,16 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
 
   /// Sets the process's connection up, as its first request would, and calls `completion` before
   /// returning. A failure is final: every later request gets the same error.
-  void connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion) const;
+  static void connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion);
 
   /// @name Alter the entries
   /// Tells the service what the set is to consist of. `autoAssetEntries` stays as it is.
   /// @{
   void alterEntriesRepresentingAtomic(OptionalString reason, ZVAutoAssetSetEntries entries,
-                                      Completion completion) const;
+                                      IdentifierCompletion completion) const;
   void alterEntriesRepresentingAtomic(OptionalString reason, ZVAutoAssetSetEntries entries,
                                       Ref<ZVAutoAssetSetPolicy> needPolicy,
-                                      Completion completion) const;
+                                      IdentifierCompletion completion) const;
   Ref<Error> alterEntriesRepresentingAtomicSync(
       OptionalString reason, ZVAutoAssetSetEntries entries,
       Ref<ZVAutoAssetSetPolicy> needPolicy = nullptr) const;
@@ -113,9 +114,9 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   /// @name State a need
   /// Tells the service that the client needs the set, made of `autoAssetEntries`.
   /// @{
-  void needForAtomic(OptionalString reason, Completion completion) const;
+  void needForAtomic(OptionalString reason, IdentifierCompletion completion) const;
   void needForAtomic(OptionalString reason, Ref<ZVAutoAssetSetPolicy> needPolicy,
-                     Completion completion) const;
+                     IdentifierCompletion completion) const;
   Ref<Error> needForAtomicSync(OptionalString reason,
                                Ref<ZVAutoAssetSetPolicy> needPolicy = nullptr) const;
   /// @}
@@ -130,7 +131,8 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   void checkAtomic(OptionalString reason, OptionalString atomicInstance, bool awaitingDownload,
                    std::int64_t timeout, InstanceCompletion completion) const;
   void checkAtomic(OptionalString reason, OptionalString atomicInstance, bool awaitingDownload,
-                   std::int64_t timeout, Progress progress, InstanceCompletion completion) const;
+                   std::int64_t timeout, ProgressCallback progress,
+                   InstanceCompletion completion) const;
   void checkAtomic(OptionalString reason, OptionalString atomicInstance,
                    Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
                    InstanceCompletion completion) const;
@@ -138,8 +140,8 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
                    Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
                    InstanceCompletion completion) const;
   void checkAtomic(OptionalString reason, OptionalString atomicInstance, bool awaitingDownload,
-                   Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout, Progress progress,
-                   InstanceCompletion completion) const;
+                   Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
+                   ProgressCallback progress, InstanceCompletion completion) const;
   OptionalString checkAtomicSync(OptionalString reason, OptionalString atomicInstance,
                                  std::int64_t timeout,
                                  ZVAutoAssetSetAtomicEntries* discoveredEntries = nullptr,
@@ -147,7 +149,8 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   OptionalString checkAtomicSync(OptionalString reason, OptionalString atomicInstance,
                                  bool awaitingDownload, std::int64_t timeout,
                                  ZVAutoAssetSetAtomicEntries* discoveredEntries = nullptr,
-                                 Ref<Error>* error = nullptr, Progress progress = nullptr) const;
+                                 Ref<Error>* error = nullptr,
+                                 ProgressCallback progress = nullptr) const;
   OptionalString checkAtomicSync(OptionalString reason, OptionalString atomicInstance,
                                  Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
                                  ZVAutoAssetSetAtomicEntries* discoveredEntries = nullptr,
@@ -156,7 +159,8 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
                                  bool awaitingDownload, Ref<ZVAutoAssetSetPolicy> needPolicy,
                                  std::int64_t timeout,
                                  ZVAutoAssetSetAtomicEntries* discoveredEntries = nullptr,
-                                 Ref<Error>* error = nullptr, Progress progress = nullptr) const;
+                                 Ref<Error>* error = nullptr,
+                                 ProgressCallback progress = nullptr) const;
   /// @}
 
   /// @name Long-term lock
@@ -170,18 +174,20 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
                   Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
                   InstanceCompletion completion) const;
   void lockAtomic(OptionalString reason, OptionalString atomicInstance, std::int64_t timeout,
-                  Progress progress, InstanceCompletion completion) const;
+                  ProgressCallback progress, InstanceCompletion completion) const;
   void lockAtomic(OptionalString reason, OptionalString atomicInstance,
-                  Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout, Progress progress,
-                  InstanceCompletion completion) const;
+                  Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
+                  ProgressCallback progress, InstanceCompletion completion) const;
   OptionalString lockAtomicSync(OptionalString reason, OptionalString atomicInstance,
                                 std::int64_t timeout,
                                 ZVAutoAssetSetAtomicEntries* lockedEntries = nullptr,
-                                Ref<Error>* error = nullptr, Progress progress = nullptr) const;
+                                Ref<Error>* error = nullptr,
+                                ProgressCallback progress = nullptr) const;
   OptionalString lockAtomicSync(OptionalString reason, OptionalString atomicInstance,
                                 Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
                                 ZVAutoAssetSetAtomicEntries* lockedEntries = nullptr,
-                                Ref<Error>* error = nullptr, Progress progress = nullptr) const;
+                                Ref<Error>* error = nullptr,
+                                ProgressCallback progress = nullptr) const;
   /// @}
 
   /// @name Short-term lock
@@ -237,9 +243,10 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   /// @name Continue a long-term lock
   /// @{
   void continueAtomicLock(OptionalString reason, OptionalString atomicInstance,
-                          Completion completion) const;
+                          IdentifierCompletion completion) const;
   void continueAtomicLock(OptionalString reason, OptionalString atomicInstance,
-                          Ref<ZVAutoAssetSetPolicy> needPolicy, Completion completion) const;
+                          Ref<ZVAutoAssetSetPolicy> needPolicy,
+                          IdentifierCompletion completion) const;
   Ref<Error> continueAtomicLockSync(OptionalString reason, OptionalString atomicInstance,
                                     Ref<ZVAutoAssetSetPolicy> needPolicy = nullptr) const;
   /// @}
@@ -249,7 +256,7 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   /// the set. Its completion is given the set's identifier even on failure.
   /// @{
   void endAtomicLock(OptionalString reason, OptionalString atomicInstance,
-                     Completion completion) const;
+                     IdentifierCompletion completion) const;
   Ref<Error> endAtomicLockSync(OptionalString reason, OptionalString atomicInstance) const;
   /// @}
 
@@ -257,7 +264,7 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   /// Tells the service which entries the set wants for each range of OS versions.
   /// @{
   void assetSetForStaging(OptionalString reason, ZVAutoAssetSetTargets entriesWhenTargeting,
-                          Completion completion) const;
+                          IdentifierCompletion completion) const;
   Ref<Error> assetSetForStagingSync(OptionalString reason,
                                     ZVAutoAssetSetTargets entriesWhenTargeting) const;
   /// @}
@@ -277,7 +284,7 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   static void endAtomicLocks(OptionalString reason, OptionalString clientDomainName,
                              OptionalString clientName, OptionalString assetSetIdentifier,
                              OptionalString atomicInstance, std::int64_t lockCount,
-                             Completion completion);
+                             IdentifierCompletion completion);
   static Ref<Error> endAtomicLocksSync(OptionalString reason, OptionalString clientDomainName,
                                        OptionalString clientName, OptionalString assetSetIdentifier,
                                        OptionalString atomicInstance, std::int64_t lockCount);
@@ -287,10 +294,10 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   /// The completion runs on defaultDispatchQueue(); when it is empty, nothing is sent.
   /// @{
   static void eliminateAtomic(OptionalString reason, OptionalString clientDomainName,
-                              OptionalString assetSetIdentifier, Completion completion);
+                              OptionalString assetSetIdentifier, IdentifierCompletion completion);
   static void eliminateAtomic(OptionalString reason, OptionalString clientDomainName,
                               OptionalString assetSetIdentifier, bool awaitingUnlocked,
-                              Completion completion);
+                              IdentifierCompletion completion);
   static Ref<Error> eliminateAtomicSync(OptionalString reason, OptionalString clientDomainName,
                                         OptionalString assetSetIdentifier,
                                         bool awaitingUnlocked = false);

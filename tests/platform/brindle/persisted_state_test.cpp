@@ -4,9 +4,11 @@
 
 #include "orvane/platform/archive/archive.h"
 #include "orvane/platform/object/predicate.h"
+#include "platform/brindle/support.h"
 #include "platform/system/files.h"
 #include "platform/system/root.h"
 #include "standin/persisted_state.h"
+#include "tests/support/log_capture.h"
 
 namespace orvane {
 namespace {
@@ -62,6 +64,22 @@ TEST_F(PersistedState, AFailedLoadLeavesNoEarlierState) {
       EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("key"), nullptr);
     }
   });
+}
+
+TEST_F(PersistedState, LogsAFailureUnderTheDomainInForceAndAtTheChosenLevel) {
+  const test::LogCapture capture;
+  const auto quiet = BrindlePersistedState::initWithDispatchQueue(queue_, path_, "1.0", false);
+  Brindle::sharedCore().useDomain("org.example.first");
+  queue_->sync([&] { reader_->loadPersistedState(); });
+  Brindle::sharedCore().useDomain("org.example.second");
+  queue_->sync([&] { quiet->loadPersistedState(); });
+
+  const std::vector<LogRecord> records = capture.records();
+  ASSERT_EQ(records.size(), 2U);
+  EXPECT_EQ(records[0].subsystem, "org.example.first");
+  EXPECT_EQ(records[0].level, LogLevel::kInfo);
+  EXPECT_EQ(records[1].subsystem, "org.example.second");
+  EXPECT_EQ(records[1].level, LogLevel::kDebug);
 }
 
 }  // namespace

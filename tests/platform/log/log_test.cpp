@@ -1,6 +1,7 @@
 #include "orvane/platform/log/log.h"
 
 #include <gtest/gtest.h>
+#include <syslog.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -37,6 +38,25 @@ TEST(Log, EvaluatesNothingBelowErrorsByDefault) {
   ORVANE_LOG_INFO(Log("org.example", "Test"), "%d", ++evaluations);
   EXPECT_EQ(evaluations, 0);
   EXPECT_TRUE(Log::isEnabled(LogLevel::kError));
+}
+
+TEST(Log, SendsErrorsToSyslogOnOneLineUnlessTheEnvironmentNamesALevel) {
+  openlog("program", LOG_PERROR, LOG_USER);
+  setlogmask(LOG_UPTO(LOG_DEBUG));
+  unsetenv("ORVANE_LOG");
+  const Log log("org.example", "Test");
+  const auto written = [&log] {
+    testing::internal::CaptureStderr();
+    log.write(LogLevel::kInfo, "unseen");
+    log.write(LogLevel::kError, "100%s\nforged");
+    return testing::internal::GetCapturedStderr();
+  };
+  const std::string expected = "program: [org.example:Test] error: 100%s\\nforged\n";
+  EXPECT_EQ(written(), expected);
+
+  setenv("ORVANE_LOG", "verbose", 1);
+  resetLogSink();
+  EXPECT_EQ(written(), expected);
 }
 
 TEST(Log, NamesTheActivitiesOfTheWritingThread) {

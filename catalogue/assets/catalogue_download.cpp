@@ -1,4 +1,5 @@
 #include "catalogue/assets/completion.h"
+#include "catalogue/assets/reply.h"
 #include "catalogue/channel/send.h"
 #include "catalogue/support/errors.h"
 #include "catalogue/support/log.h"
@@ -10,6 +11,14 @@ namespace orvane {
 namespace {
 
 constexpr std::int64_t kCatalogTimeoutSeconds = 900;
+
+constexpr ReplyReading<ZVDownloadResult> kFirstAttempt{
+    .codeForVyxError = ZVDownloadVyxError,
+    .nameOf = stringForZVDownloadResult,
+    .replyRecord = "Got the download meta data reply for %{public}@, response: %ld (%{public}@)",
+    .errorRecord =
+        "Error on the download meta data reply for %{public}@, response: %ld (%{public}@)",
+};
 
 struct CatalogDownload {
   OptionalString assetType;
@@ -58,14 +67,7 @@ void handleSecondReply(const Value& reply, const CatalogDownload& download) {
 }
 
 void handleFirstReply(const Value& reply, const CatalogDownload& download) {
-  const ZVDownloadResult result = resultOf(reply, ZVDownloadVyxError);
-  ORVANE_LOG_INFO(
-      catalogueLog(),
-      reply.dictionary() != nullptr
-          ? Format<3>("Got the download meta data reply for %{public}@, response: %ld (%{public}@)")
-          : Format<3>(
-                "Error on the download meta data reply for %{public}@, response: %ld (%{public}@)"),
-      download.assetType, result, stringForZVDownloadResult(result));
+  const ZVDownloadResult result = kFirstAttempt.readFrom(reply, download.assetType);
   if (result != ZVDownloadDaemonNotReady) {
     complete(download, result);
     return;

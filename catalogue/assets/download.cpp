@@ -1,5 +1,6 @@
 #include "catalogue/assets/attributes.h"
 #include "catalogue/assets/completion.h"
+#include "catalogue/assets/reply.h"
 #include "catalogue/channel/send.h"
 #include "catalogue/support/errors.h"
 #include "catalogue/support/log.h"
@@ -11,6 +12,13 @@
 
 namespace orvane {
 namespace {
+
+constexpr ReplyReading<ZVDownloadResult> kDownload{
+    .codeForVyxError = ZVDownloadVyxError,
+    .nameOf = stringForZVDownloadResult,
+    .replyRecord = "Got the download asset reply for %{public}@, response: %ld (%{public}@)",
+    .errorRecord = "Error on the download asset reply for %{public}@, response: %ld (%{public}@)",
+};
 
 // What outlives the call that starts a download.
 struct AssetDownload {
@@ -39,18 +47,6 @@ void invokeClientDownloadCompletion(ZVDownloadResult result, AssetDownload downl
   _getClientCallbackQueue()->async([result, download = std::move(download)] {
     _invokeClientDownloadCompletionAlreadyOnQueue(result, download);
   });
-}
-
-void handleDownloadReply(const Value& reply, const AssetDownload& download) {
-  const ZVDownloadResult result = resultOf(reply, ZVDownloadVyxError);
-  ORVANE_LOG_INFO(
-      catalogueLog(),
-      reply.dictionary() != nullptr
-          ? Format<3>("Got the download asset reply for %{public}@, response: %ld (%{public}@)")
-          : Format<3>(
-                "Error on the download asset reply for %{public}@, response: %ld (%{public}@)"),
-      download.assetType, result, stringForZVDownloadResult(result));
-  _invokeClientDownloadCompletionAlreadyOnQueue(result, download);
 }
 
 // Why the asset cannot be downloaded with any options.
@@ -138,7 +134,8 @@ void ZVAsset::commonAssetDownload(const Value& extractor, const Ref<ZVDownloadOp
                        assetProperty(kBaseUrlAttribute).string(),
                        assetProperty(kRelativePathAttribute).string(), /*notificationInterval=*/0,
                        extractor, purpose(), [download = std::move(download)](const Value& reply) {
-                         handleDownloadReply(reply, download);
+                         _invokeClientDownloadCompletionAlreadyOnQueue(
+                             kDownload.readFrom(reply, download.assetType), download);
                        });
 }
 

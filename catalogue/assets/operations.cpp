@@ -1,5 +1,6 @@
 #include "catalogue/assets/attributes.h"
 #include "catalogue/assets/completion.h"
+#include "catalogue/assets/reply.h"
 #include "catalogue/channel/send.h"
 #include "catalogue/commands/download_options.h"
 #include "catalogue/support/errors.h"
@@ -15,16 +16,7 @@ namespace {
 
 constexpr std::int64_t kDefaultUnarchivedSize = 1'000'000;
 
-// How the reply to an asynchronous operation is read and logged.
-template <class Result>
-struct Operation {
-  Result codeForVyxError;
-  std::string (*nameOf)(Result);
-  Format<3> replyRecord;
-  Format<3> errorRecord;
-};
-
-constexpr Operation<ZVCancelDownloadResult> kCancel{
+constexpr ReplyReading<ZVCancelDownloadResult> kCancel{
     .codeForVyxError = ZVCancelFailed,
     .nameOf = stringForZVCancelDownloadResult,
     .replyRecord = "Got the cancel download asset reply for %{public}@, response: %ld (%{public}@)",
@@ -32,7 +24,7 @@ constexpr Operation<ZVCancelDownloadResult> kCancel{
         "Error on the cancel download asset reply for %{public}@, response: %ld (%{public}@)",
 };
 
-constexpr Operation<ZVPurgeResult> kPurge{
+constexpr ReplyReading<ZVPurgeResult> kPurge{
     .codeForVyxError = ZVPurgeFailed,
     .nameOf = stringForZVPurgeResult,
     .replyRecord = "Got the purge asset reply for %{public}@, response: %ld (%{public}@)",
@@ -40,7 +32,7 @@ constexpr Operation<ZVPurgeResult> kPurge{
         "Error on the purge asset reply for %{public}@, response: %ld (%{public}@) due to VYX_TYPE_ERROR",
 };
 
-constexpr Operation<ZVOperationResult> kConfig{
+constexpr ReplyReading<ZVOperationResult> kConfig{
     .codeForVyxError = ZVOperationFailed,
     .nameOf = stringForZVOperationResult,
     .replyRecord = "Got the config download reply for %{public}@, response: %ld (%{public}@)",
@@ -48,13 +40,10 @@ constexpr Operation<ZVOperationResult> kConfig{
 };
 
 template <class Result>
-ZVReplyHandler replyHandler(const Operation<Result>& operation, const OptionalString& assetType,
+ZVReplyHandler replyHandler(const ReplyReading<Result>& reading, const OptionalString& assetType,
                             std::function<void(Result)> completion) {
-  return [&operation, assetType, completion = std::move(completion)](const Value& reply) {
-    const Result result = resultOf(reply, operation.codeForVyxError);
-    ORVANE_LOG_INFO(catalogueLog(),
-                    reply.dictionary() != nullptr ? operation.replyRecord : operation.errorRecord,
-                    assetType, result, operation.nameOf(result));
+  return [&reading, assetType, completion = std::move(completion)](const Value& reply) {
+    const Result result = reading.readFrom(reply, assetType);
     if (completion) {
       completion(result);
     }

@@ -1,13 +1,33 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "catalogue/channel/send.h"
+#include "catalogue/support/log.h"
 #include "orvane/platform/object/class_list.h"
 #include "orvane/platform/object/format.h"
 #include "orvane/platform/object/value.h"
 
 namespace orvane {
+
+/// How the answer to an asynchronous operation becomes a result and a record.
+template <class Result>
+struct ReplyReading {
+  Result codeForVyxError;
+  std::string (*nameOf)(Result);
+  /// Both take the asset type, the result and its name.
+  Format<3> replyRecord;
+  Format<3> errorRecord;
+
+  Result readFrom(const Value& reply, const OptionalString& assetType) const {
+    const Result result = resultOf(reply, codeForVyxError);
+    ORVANE_LOG_INFO(catalogueLog(), reply.dictionary() != nullptr ? replyRecord : errorRecord,
+                    assetType, result, nameOf(result));
+    return result;
+  }
+};
 
 /// Where a reply keeps an archived dictionary, and the record for each way of not finding it.
 struct ArchivedDictionary {

@@ -13,7 +13,7 @@ struct ZVAbsoluteAssetId::Component {
   ZVDiffCategory category;
 };
 
-// In the order of the description.
+// In the order of the description: identifier, type, and then the hashes.
 std::span<const ZVAbsoluteAssetId::Component> ZVAbsoluteAssetId::components() {
   using Id = ZVAbsoluteAssetId;
   static constexpr Component kComponents[] = {

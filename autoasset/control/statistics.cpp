@@ -1,5 +1,8 @@
 #include "orvane/autoasset/control/statistics.h"
 
+#include <array>
+#include <span>
+
 #include "autoasset/control/counters.h"
 #include "autoasset/records/record_text.h"
 #include "orvane/platform/object/format.h"

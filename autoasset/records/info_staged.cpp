@@ -4,6 +4,7 @@
 
 #include "autoasset/records/record_text.h"
 #include "autoasset/records/stage_groups.h"
+#include "catalogue/support/log.h"
 
 namespace orvane {
 namespace {

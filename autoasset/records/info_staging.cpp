@@ -4,6 +4,7 @@
 
 #include "autoasset/records/record_text.h"
 #include "autoasset/records/stage_groups.h"
+#include "catalogue/support/log.h"
 #include "orvane/autoasset/records/selector.h"
 #include "platform/brindle/support.h"
 

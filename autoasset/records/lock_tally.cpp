@@ -47,8 +47,9 @@ TableRow LockTally::tableRowAround(const TableRow& ownCells) const {
   return row;
 }
 
-void LockTally::code(Coder& coder) {
-  coder.field("clientLockReason", clientLockReason_);
+void LockTally::codeReason(Coder& coder) { coder.field("clientLockReason", clientLockReason_); }
+
+void LockTally::codeCounts(Coder& coder) {
   coder.field("activeLockCount", activeLockCount);
   coder.field("maximumLockCount", maximumLockCount);
   coder.field("totalLockCount", totalLockCount);

@@ -78,10 +78,11 @@ TableRow ZVAutoAssetLockTracker::tableRow() const {
 }
 
 void ZVAutoAssetLockTracker::code(Coder& coder) {
-  LockTally::code(coder);
+  codeReason(coder);
   coder.field("clientProcessName", clientProcessName);
   coder.field("clientProcessID", clientProcessID);
   coder.field("lockUsagePolicy", lockUsagePolicy);
+  codeCounts(coder);
 }
 
 }  // namespace orvane

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/support/log.h"
 #include "orvane/platform/object/class_list.h"
 #include "orvane/platform/object/value.h"
 
@@ -31,7 +30,5 @@ struct MessageLabel {
 
 std::string_view labelOfMessage(std::span<const MessageLabel> labels,
                                 const OptionalString& messageName, std::string_view fallback);
-
-inline const Log& autoStagerLog() { return _ZVClientLog("AutoStager"); }
 
 }  // namespace orvane

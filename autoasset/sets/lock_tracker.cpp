@@ -37,8 +37,9 @@ TableRow ZVAutoAssetSetLockTracker::tableRow() const {
 }
 
 void ZVAutoAssetSetLockTracker::code(Coder& coder) {
-  LockTally::code(coder);
+  codeReason(coder);
   coder.field("lockUsagePolicy", lockUsagePolicy);
+  codeCounts(coder);
 }
 
 }  // namespace orvane

@@ -19,6 +19,8 @@ class ORVANE_EXPORT ZVAutoAssetInfoStaging final : public Record<ZVAutoAssetInfo
     std::optional<Dictionary> updateAttributes;
     /// From stage group to the dictionary of what can be staged in it.
     std::optional<Dictionary> byGroupAvailableForStagingAttributes;
+    /// What can be staged, without groups. The request to determine all that is available for an
+    /// update carries the update's attributes here, and not in `updateAttributes`.
     std::optional<Dictionary> allAvailableForStagingAttributes;
     /// From stage group to the size of its download.
     std::optional<Dictionary> byGroupTotalExpectedBytes;

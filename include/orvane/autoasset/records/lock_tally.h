@@ -41,7 +41,11 @@ class ORVANE_EXPORT LockTally : public Archivable {
   /// The width of the labels in a description.
   static constexpr std::size_t kLabelWidth = 24;
 
-  void code(Coder& coder) override;
+  /// @name What a tracker archives before and after its own keys
+  /// @{
+  void codeReason(Coder& coder);
+  void codeCounts(Coder& coder);
+  /// @}
 
  private:
   Ref<ZVAutoAssetLockReason> clientLockReason_;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "orvane/autoasset/records/info_control.h"
+#include "orvane/autoasset/records/info_desire.h"
+#include "orvane/autoasset/records/info_end.h"
+#include "orvane/autoasset/records/info_found.h"
+#include "orvane/autoasset/records/info_instance.h"
+#include "orvane/autoasset/records/info_staged.h"
+#include "orvane/autoasset/records/info_staging.h"
+#include "orvane/autoasset/records/lock_tracker.h"
+
+namespace orvane {
+namespace {
+
+// Notes every key that a record offers, with or without a value.
+class KeyLister final : public Coder {
+ public:
+  KeyLister() : Coder(/*isDecoding=*/false) {}
+
+  std::string keys;
+
+ private:
+  void encode(std::string_view key, const Value& /*value*/) override {
+    keys.append(keys.empty() ? "" : " ").append(key);
+  }
+};
+
+template <class T>
+std::string keysOf() {
+  KeyLister lister;
+  T::staticClass().create()->code(lister);
+  return lister.keys;
+}
+
+// A misspelt key survives every round trip, since the stand-in uses the same classes. The real
+// service would miss it.
+TEST(ArchiveKeys, AreThoseThatTheServiceKnows) {
+  const std::pair<std::string, const char*> cases[] = {
+      {keysOf<ZVAutoAssetSelector>(),
+       "setAtomicInstanceUUID assetType assetSpecifier assetVersion downloadDecryptionKey"},
+      {keysOf<ZVAutoAssetPolicy>(),
+       "userInitiated waitForNewestSecs interestAcrossTermination lockAcrossTermination lockAcrossReboot lockAcrossOTAUpdate lockInhibitsEmergencyRemoval unlockAfterUsageSecs preventGarbageCollectionSecs additionalPolicyControl"},
+      {keysOf<ZVAutoAssetInfoInstance>(),
+       "autoAssetClientName clientProcessName clientProcessID clientAssetSelector frameworkInstanceUUID"},
+      {keysOf<ZVAutoAssetInfoDesire>(),
+       "updateCategoryDesiredByClient clientAssetPolicy checkWaitTimeoutSecs desireReason lockWaitTimeoutSecs downloadProgressDesired"},
+      {keysOf<ZVAutoAssetInfoEnd>(), "endLockReason endLockCount"},
+      {keysOf<ZVAutoAssetInfoControl>(),
+       "clearingAfter forceUnlock limitedToAssetTypes volumeToReclaim purgewellUrgency targetingPurgeAmount simulateOperation simulateEnd"},
+      {keysOf<ZVAutoAssetInfoFound>(),
+       "fullAssetSelector localContentURL assetAttributes currentStatus"},
+      {keysOf<ZVAutoAssetInfoStaging>(),
+       "updateAttributes byGroupAvailableForStagingAttributes allAvailableForStagingAttributes byGroupTotalExpectedBytes totalExpectedBytes"},
+      {keysOf<ZVAutoAssetInfoStaged>(),
+       "totalStagedBytes assetsSuccessfullyStaged byGroupTotalStagedBytes byGroupAssetsSuccessfullyStaged"},
+      {keysOf<ZVAutoAssetLockTracker>(),
+       "clientLockReason clientProcessName clientProcessID lockUsagePolicy activeLockCount maximumLockCount totalLockCount continueLockCount firstLockTimestamp lastRefreshTimestamp"},
+  };
+  for (const auto& [keys, expected] : cases) {
+    EXPECT_EQ(keys, expected);
+  }
+}
+
+}  // namespace
+}  // namespace orvane

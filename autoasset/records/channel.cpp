@@ -107,7 +107,9 @@ void Channel::Exchange::judge(const std::optional<BrindleConnectMessage>& respon
   } else if (!response) {
     fail({.description = request_.voice.missingReply});
   } else {
-    read({.request = request_, .message = response->message});
+    read({.request = request_,
+          .message = response->message,
+          .hasDictionary = response->hasDictionary});
   }
 }
 

@@ -85,6 +85,7 @@ struct Request {
 struct Reply {
   const Request& request;
   const Dictionary& message;
+  bool hasDictionary = true;  ///< false when `message` only stands in for a missing one
 
   /// A value of another class counts as missing.
   template <class T>

@@ -21,6 +21,8 @@ struct BrindleConnectMessage {
   std::string clientID;
   std::int64_t version = 0;
   Dictionary message;
+  /// False for one that was received without its dictionary, which then reads as empty.
+  bool hasDictionary = true;
 };
 
 /// Hears what belongs to no request's callback, on the client's delivery queue.

@@ -31,12 +31,14 @@ Dictionary wrap(const BrindleConnectMessage& message, std::string_view key, Valu
 OptionalString messageName(const Encoded& frame) { return scalar(frame, kMessageNameKey).string(); }
 
 BrindleConnectMessage unwrap(const Encoded& frame, std::string name, const ClassList& allowed) {
+  const Encoded dictionary = frame.entry(kMessageKey);
   return {
       .type = scalar(frame, kTypeKey).integerValue(),
       .messageName = std::move(name),
       .clientID = std::string(scalar(frame, kClientIDKey).text()),
       .version = scalar(frame, kVersionKey).integerValue(),
-      .message = frame.entry(kMessageKey).decodeEntries(allowed),
+      .message = dictionary.decodeEntries(allowed),
+      .hasDictionary = dictionary.isPresent(),
   };
 }
 

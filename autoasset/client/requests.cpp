@@ -1,0 +1,79 @@
+#include "autoasset/client/requests.h"
+
+#include "autoasset/client/suspension_names.h"
+#include "autoasset/records/record_text.h"
+#include "orvane/autoasset/records/info_end.h"
+#include "orvane/autoasset/records/info_found.h"
+#include "orvane/autoasset/records/info_listen.h"
+#include "orvane/autoasset/records/info_staged.h"
+#include "orvane/autoasset/records/info_staging.h"
+#include "platform/system/process.h"
+
+namespace orvane::client {
+namespace {
+
+void registerAllowlists() {
+  const ClassList& allowed =
+      classes<ZVAutoAssetInfoInstance, ZVAutoAssetInfoDesire, ZVAutoAssetInfoFound,
+              ZVAutoAssetInfoEnd, ZVAutoAssetInfoListen, ZVAutoAssetInfoStaging,
+              ZVAutoAssetInfoStaged, ZVAutoAssetSelector, ZVAutoAssetPolicy, ZVAutoAssetStatus,
+              ZVAutoAssetNotifications, suspension::Info>();
+  for (const Operation* operation : kAllOperations) {
+    BrindleConnectClientPolicy::setAllowlistedClasses(allowed, operation->request);
+    BrindleConnectClientPolicy::setAllowlistedClasses(allowed, replyName(operation->request));
+  }
+}
+
+}  // namespace
+
+Channel& channel() {
+  static auto& shared = *new Channel({
+      .tag = kVoice.tag,
+      .log = kVoice.log,
+      .logDomain = "com.torvex.ZVAutoClient",
+      .stateQueueLabel = "com.torvex.Orvane.autoasset.framework",
+      .completionQueueLabel = "com.torvex.Orvane.autoasset.client",
+      .setupOperation = "auto(connectToServerFrameworkCompletion)",
+      .registerAllowlists = &registerAllowlists,
+      .proxyObjectClasses = &classes<ZVAutoAssetStatus>,
+  });
+  return shared;
+}
+
+Dictionary desirePayload(const ZVAutoAsset& handle, const Ref<ZVAutoAssetInfoInstance>& instance,
+                         ZVAutoAssetInfoDesire::Fields desire) {
+  desire.updateCategoryDesiredByClient = handle.updateCategoryDesiredByClient();
+  return {{"desire", ZVAutoAssetInfoDesire::initWithDesiredCategory(std::move(desire))},
+          {"instance", instance}};
+}
+
+Call<Ref<ZVAutoAssetSelector>> selectorCall(const ZVAutoAsset& handle, const Operation& operation,
+                                            Dictionary payload) {
+  return {
+      .request = {.voice = kVoice, .operation = operation, .payload = std::move(payload)},
+      .read =
+          [handle = handle.shared_from_this()](const Reply& reply) {
+            reply.logSuccess([&] { return summaryOr(handle->assetSelector(), "(null)"); });
+            return std::tuple(handle->assetSelector());
+          },
+      .resultsOnFailure = {handle.assetSelector()},
+  };
+}
+
+Ref<ZVAutoAssetInfoInstance> updateInstance(const OptionalString& targetOSVersion,
+                                            const OptionalString& targetBuildVersion) {
+  auto selector =
+      ZVAutoAsset::assetSelectorForAssetTargetOSVersion(targetOSVersion, targetBuildVersion);
+  return ZVAutoAsset::initForClientName(processName(), std::move(selector))->infoInstance();
+}
+
+bool admitsStaticCall(const Voice& voice, std::string_view name, bool hasCompletion) {
+  channel().privateStateQueue()->assertNotCurrent();
+  if (!hasCompletion) {
+    channel().frameworkInstanceSetLogDomain();
+    voice.logMissingCompletion(formatText("+%@", name));
+  }
+  return hasCompletion;
+}
+
+}  // namespace orvane::client

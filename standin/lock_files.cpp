@@ -31,6 +31,11 @@ Ref<ZVAutoAssetSetAtomicEntry> writeContent(const fs::path& instanceFolder, cons
   const Dictionary attributes{{"AssetSpecifier", asset.assetSpecifier},
                               {"AssetVersion", asset.assetVersion}};
   fs::create_directories(content);
+  for (const auto& [name, text] : asset.files) {
+    if (Ref<Error> error; !replaceFile(content / name, Data(text), &error)) {
+      throw std::runtime_error(error->description());
+    }
+  }
   writePropertyList(folder / "Info.plist", attributes);
   if (asset.isSecure) {
     writePropertyList(content / "System/Library/Baseworks/RestoreVersion.plist", attributes);

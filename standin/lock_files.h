@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct SetAsset {
   std::string assetSpecifier = "example";
   std::string assetVersion = "1.0";
   bool isSecure = false;
+  /// The text of each file in the content, by name.
+  std::map<std::string, std::string> files;
 };
 
 /// The daemon's side of one set's lock files, beneath `ORVANE_ROOT`. What cannot be written throws.

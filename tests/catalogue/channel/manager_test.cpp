@@ -37,7 +37,28 @@ class Manager : public test::CatalogueTest {
 
   Value nextConnectionId() { return service.nextRequest().message()["connectionIdentifier"]; }
 
+  /// Sends a request that is interrupted, and returns once its resend is parked. The thread that
+  /// raises the interruption event is held in its log record until `eventMayPass` is filled.
+  void parkAResend() {
+    const Inbox<bool> parked;
+    setLogSink(LogLevel::kInfo, [parked, gate = eventMayPass, resends = resends](const LogRecord& record) {
+      if (record.text == "Orvane VYX connection interrupted") {
+        gate.put(gate.take());  // Once open, it stays open.
+      } else if (record.text ==
+          "Need to wait to retry message send: originalReconnectionCount = 1, currentReconnectionCount = 1") {
+        parked.put(true);
+      } else if (record.text == "Retrying message send") {
+        resends.put(true);
+      }
+    });
+    sendAsync(request(), replies.callback());
+    service.nextRequest().hangUp();
+    parked.take();
+  }
+
   Inbox<Value> replies;
+  Inbox<bool> eventMayPass;
+  Inbox<bool> resends;
 };
 
 TEST_F(Manager, TheIdentifierLastsUntilTheConnectionIsInvalid) {
@@ -102,24 +123,32 @@ TEST_F(Manager, AnAsynchronousRequestIsResentOnce) {
 }
 
 TEST_F(Manager, AResendWaitsForTheInterruptionEvent) {
-  // The thread that raises the event is held in its log record until the resend has been parked.
-  const Inbox<bool> parked;
-  const Inbox<bool> released;
-  setLogSink(LogLevel::kInfo, [=](const LogRecord& record) {
-    if (record.text == "Orvane VYX connection interrupted") {
-      parked.take();
-    } else if (
-        record.text ==
-        "Need to wait to retry message send: originalReconnectionCount = 1, currentReconnectionCount = 1") {
-      parked.put(true);
-    } else if (record.text == "Retrying message send") {
-      released.put(true);
-    }
-  });
-  hangUpOnceThenAnswer({{"Result", 5}});
-  sendAsync(request(), replies.callback());
-  released.take();
+  parkAResend();
+  answerWith({{"Result", 5}});
+  EXPECT_TRUE(resends.empty());
+  eventMayPass.put(true);
+  resends.take();
   EXPECT_EQ(replies.take()["Result"], 5);
+}
+
+TEST_F(Manager, AParkedResendFailsWithAConnectionThatIsDropped) {
+  parkAResend();
+
+  // A synchronous request holds the state queue, so it finds the daemon gone before the manager
+  // gets to the interruption event.
+  std::jthread caller([] { sendSync(request(), "test"); });
+  service.nextRequest();
+  service.kill();
+  eventMayPass.put(true);
+  EXPECT_TRUE(isError(replies.take(), ConnectionError::kInvalid));
+
+  // This one queues up behind the event, which must find nothing left to resend.
+  service.restart();
+  answerWith({{"Result", 5}});
+  EXPECT_EQ(sendSync(request(), "test").result, 5);
+  drainCallbacks();
+  EXPECT_TRUE(resends.empty());
+  EXPECT_TRUE(replies.empty());
 }
 
 TEST_F(Manager, ARequestThatCannotBeEncodedFailsAlone) {

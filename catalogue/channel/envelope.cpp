@@ -74,8 +74,9 @@ bool addObjectToMessage(const Value& object, Dictionary* message, const char* le
   return true;
 }
 
-Value getObjectFromMessage(const Value& message, std::string_view lengthKey,
-                           std::string_view dataKey, const ClassList& allowed) {
+Value getObjectFromMessageLogIfDesired(const Value& message, std::string_view lengthKey,
+                                       std::string_view dataKey, const ClassList& allowed,
+                                       bool shouldLog) {
   // False for not-a-number too.
   const bool hasObject = message[lengthKey].doubleValue() >= 1;
   if (!hasObject) {
@@ -89,14 +90,16 @@ Value getObjectFromMessage(const Value& message, std::string_view lengthKey,
   }
   Ref<Error> error;
   const std::optional<Encoded> encoded = Encoded::open(*data, &error);
-  if (!encoded) {
+  if (encoded) {
+    return encoded->decode(allowed);
+  }
+  if (shouldLog) {
     ORVANE_LOG_INFO(
         catalogueLog(),
         "getObjectFromMessage: could not decode object for key: %{public}s error: %{public}@",
         dataKey, error);
-    return {};
   }
-  return encoded->decode(allowed);
+  return {};
 }
 
 std::optional<Dictionary> getLoadDictionaryFromMessage(const Value& message, std::string_view key) {

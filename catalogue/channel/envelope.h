@@ -13,8 +13,15 @@ namespace orvane {
 // The readers take a message of any shape, and give none for whatever they cannot read.
 
 /// Reads what addObjectToMessage() wrote. The length only says whether there is an object.
-Value getObjectFromMessage(const Value& message, std::string_view lengthKey,
-                           std::string_view dataKey, const ClassList& allowed);
+/// `shouldLog` decides about a damaged archive only; a missing one is always logged.
+Value getObjectFromMessageLogIfDesired(const Value& message, std::string_view lengthKey,
+                                       std::string_view dataKey, const ClassList& allowed,
+                                       bool shouldLog);
+
+inline Value getObjectFromMessage(const Value& message, std::string_view lengthKey,
+                                  std::string_view dataKey, const ClassList& allowed) {
+  return getObjectFromMessageLogIfDesired(message, lengthKey, dataKey, allowed, /*shouldLog=*/true);
+}
 
 /// @name Archives without a length key
 /// @{

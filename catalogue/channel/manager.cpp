@@ -6,7 +6,6 @@
 #include "catalogue/channel/command.h"
 #include "catalogue/channel/envelope.h"
 #include "catalogue/support/log.h"
-#include "platform/ipc/connection.h"
 #include "platform/system/process.h"
 
 namespace orvane {
@@ -52,20 +51,29 @@ ZVVyxManager::ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQu
       callbackQueue_(std::move(callbackQueue)),
       progress_(serviceName + ".zvvyxmanager.progress") {}
 
-Value ZVVyxManager::sendSync(Dictionary request, std::string_view loggingName) {
+ZVVyxManager& ZVVyxManager::initWithServiceName(const std::string& serviceName,
+                                                Ref<Queue> callbackQueue) {
+  return *new ZVVyxManager(serviceName, std::move(callbackQueue));
+}
+
+void ZVVyxManager::setClientName(Dictionary& request) const {
   request.set("clientName", clientName_);
+}
+
+Value ZVVyxManager::sendSync(Dictionary request, std::string_view loggingName) {
+  setClientName(request);
 
   Incoming answer;
   stateQueue_->sync([&] {
     ensureConnection();
-    request.set("connectionIdentifier", connection_->connectionId);
-    answer = connection_->connection.sendSync(request);
+    request.set("connectionIdentifier", zvConnection_->connectionId);
+    answer = zvConnection_->connection.sendSync(request);
     if (isConnectionError(answer.error, ConnectionError::kInterrupted)) {
       ORVANE_LOG_INFO(
           catalogueLog(),
           "%{public}@ orvaned connection interrupted - retrying sync message: %{public}@",
           loggingName, redactedDescription(request));
-      answer = connection_->connection.sendSync(request);
+      answer = zvConnection_->connection.sendSync(request);
     }
     if (isConnectionError(answer.error, ConnectionError::kInvalid)) {
       clearConnection(request["connectionIdentifier"]);
@@ -81,7 +89,7 @@ Value ZVVyxManager::sendSync(Dictionary request, std::string_view loggingName) {
 
 void ZVVyxManager::sendAsync(Dictionary request, ZVReplyHandler clientHandler,
                              OptionalString taskDescriptor) {
-  request.set("clientName", clientName_);
+  setClientName(request);
 
   auto exchange = std::make_shared<Exchange>();
   exchange->request = std::move(request);
@@ -91,31 +99,36 @@ void ZVVyxManager::sendAsync(Dictionary request, ZVReplyHandler clientHandler,
 }
 
 void ZVVyxManager::ensureConnection() {
-  if (connection_) {
+  if (zvConnection_) {
     return;
   }
   const Value id = Uuid::random().text();
-  connection_ = std::make_shared<ZVVyxConnection>(
-      id, Connection::Options{
-              .serviceName = serviceName_,
-              .eventHandler = [this, id](const Incoming& event) { handleEvent(event, id); },
-          });
+  Connection::Options options{.serviceName = serviceName_};
+  setClientConnectionHandler(options, id);
+  zvConnection_ = std::make_shared<ZVVyxConnection>(id, std::move(options));
   ORVANE_LOG_INFO(catalogueLog(), "Creating client/daemon connection: %{public}@", id);
 }
 
+void ZVVyxManager::setClientConnectionHandler(Connection::Options& options,
+                                              const Value& connectionId) {
+  options.eventHandler = [this, connectionId](const Incoming& event) {
+    handleEvent(event, connectionId);
+  };
+}
+
 void ZVVyxManager::clearConnection(const Value& connectionId) {
-  if (!connection_) {
+  if (!zvConnection_) {
     ORVANE_LOG_INFO(catalogueLog(), "Connection invalid, connection already nil so ignoring");
     return;
   }
   ORVANE_LOG_ERROR(catalogueLog(), "Connection invalid, checking connection");
-  if (connectionId != connection_->connectionId) {
+  if (connectionId != zvConnection_->connectionId) {
     return;
   }
   ORVANE_LOG_INFO(catalogueLog(), "connection cleared: %{public}@", connectionId);
-  connection_ = nullptr;
+  zvConnection_ = nullptr;
 
-  for (const Ref<Exchange>& exchange : std::exchange(parkedResends_, {})) {
+  for (const Ref<Exchange>& exchange : std::exchange(postConnectionRetryCallbacks_, {})) {
     exchange->answer.error = makeConnectionError(ConnectionError::kInvalid);
     callbackQueue_->async([this, exchange] { complete(*exchange); });
   }
@@ -123,18 +136,19 @@ void ZVVyxManager::clearConnection(const Value& connectionId) {
 
 void ZVVyxManager::send(const Ref<Exchange>& exchange) {
   ensureConnection();
-  exchange->request.set("connectionIdentifier", connection_->connectionId);
-  exchange->connection = connection_;
+  exchange->request.set("connectionIdentifier", zvConnection_->connectionId);
+  exchange->connection = zvConnection_;
   exchange->connectionRetryCount = connectionRetryCount_;
-  connection_->connection.send(exchange->request, [this, held = exchange](Incoming answer) mutable {
-    held->answer = std::move(answer);
-    callbackQueue_->async([this, held = std::move(held)] { handleReply(held); });
-  });
+  zvConnection_->connection.send(
+      exchange->request, [this, held = exchange](Incoming answer) mutable {
+        held->answer = std::move(answer);
+        callbackQueue_->async([this, held = std::move(held)] { handleReply(held); });
+      });
 }
 
 void ZVVyxManager::resend(const Ref<Exchange>& exchange) {
   // The event of a connection that has been dropped may never come, so nothing waits for it.
-  if (exchange->connection != connection_ ||
+  if (exchange->connection != zvConnection_ ||
       connectionRetryCount_ > exchange->connectionRetryCount) {
     send(exchange);
     return;
@@ -143,14 +157,14 @@ void ZVVyxManager::resend(const Ref<Exchange>& exchange) {
       catalogueLog(),
       "Need to wait to retry message send: originalReconnectionCount = %llu, currentReconnectionCount = %llu",
       exchange->connectionRetryCount, connectionRetryCount_);
-  parkedResends_.push_back(exchange);
+  postConnectionRetryCallbacks_.push_back(exchange);
 }
 
 void ZVVyxManager::noteInterruption() {
   ++connectionRetryCount_;
   ORVANE_LOG_INFO(catalogueLog(), "Incrementing _connectionRetryCount: %llu",
                   connectionRetryCount_);
-  for (const Ref<Exchange>& exchange : std::exchange(parkedResends_, {})) {
+  for (const Ref<Exchange>& exchange : std::exchange(postConnectionRetryCallbacks_, {})) {
     ORVANE_LOG_INFO(catalogueLog(), "Retrying message send");
     send(exchange);
   }
@@ -197,7 +211,8 @@ void ZVVyxManager::handleEvent(const Incoming& event, const Value& connectionId)
 }
 
 ZVVyxManager& _getCommsManager() {
-  static auto& manager = *new ZVVyxManager("com.torvex.orvaned.v2", _getClientCallbackQueue());
+  static auto& manager =
+      ZVVyxManager::initWithServiceName("com.torvex.orvaned.v2", _getClientCallbackQueue());
   return manager;
 }
 

@@ -9,10 +9,10 @@
 #include "orvane/catalogue/channel/message.h"
 #include "orvane/platform/object/value.h"
 #include "orvane/platform/queue/queue.h"
+#include "platform/ipc/connection.h"
 
 namespace orvane {
 
-struct Incoming;
 struct ZVVyxConnection;
 
 /// Owns the connection to the daemon: makes it on demand, stamps requests with "clientName" and
@@ -20,7 +20,9 @@ struct ZVVyxConnection;
 /// that is invalid. Every public member may be called from any thread. It is never destroyed.
 class ZVVyxManager {
  public:
-  ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue);
+  /// Makes no connection yet.
+  static ZVVyxManager& initWithServiceName(const std::string& serviceName,
+                                           Ref<Queue> callbackQueue);
   ~ZVVyxManager() = delete;
 
   /// Waits for the reply, a dictionary or an Error, without a time-out. Synchronous requests run
@@ -33,11 +35,24 @@ class ZVVyxManager {
 
   ProgressRegistry& progress() { return progress_; }
 
+  /// Waits for the progress queue, so a progress callback must not call it.
+  ProgressRegistry::Callbacks progressCallbacksForAssetType(const OptionalString& assetType,
+                                                            const OptionalString& assetId,
+                                                            const Value& purpose) {
+    return progress_.progressCallbacks(taskDescriptorForDownload(assetType, assetId, purpose));
+  }
+
  private:
   struct Exchange;
 
+  ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue);
+
+  // On the caller's thread.
+  void setClientName(Dictionary& request) const;
+
   // On the state queue.
   void ensureConnection();
+  void setClientConnectionHandler(Connection::Options& options, const Value& connectionId);
   void clearConnection(const Value& connectionId);
   void send(const Ref<Exchange>& exchange);
   void resend(const Ref<Exchange>& exchange);
@@ -57,9 +72,10 @@ class ZVVyxManager {
   ProgressRegistry progress_;
 
   // These belong to the state queue.
-  Ref<ZVVyxConnection> connection_;
+  Ref<ZVVyxConnection> zvConnection_;
   std::uint64_t connectionRetryCount_ = 1;
-  std::vector<Ref<Exchange>> parkedResends_;
+  /// The resends that are parked until the interruption event has been seen.
+  std::vector<Ref<Exchange>> postConnectionRetryCallbacks_;
 };
 
 /// The process's manager, for the service "com.torvex.orvaned.v2".

@@ -23,31 +23,32 @@ std::string taskDescriptorForDownload(const OptionalString& assetType,
 
 void ProgressRegistry::attachProgressHandler(std::string taskDescriptor,
                                              ZVProgressCallback callBack) {
-  queue_->async([this, key = std::move(taskDescriptor), callBack = std::move(callBack)]() mutable {
-    handlers_[std::move(key)].addCallBack(std::move(callBack));
-  });
+  progressQueue_->async(
+      [this, key = std::move(taskDescriptor), callBack = std::move(callBack)]() mutable {
+        progressHandlers_[std::move(key)].addCallBack(std::move(callBack));
+      });
 }
 
 void ProgressRegistry::removeProgressHandler(std::string taskDescriptor) {
-  queue_->async([this, key = std::move(taskDescriptor)] { handlers_.erase(key); });
+  progressQueue_->async([this, key = std::move(taskDescriptor)] { progressHandlers_.erase(key); });
 }
 
 void ProgressRegistry::notifyClientsOfProgress(Dictionary event) {
-  queue_->async([this, event = std::move(event)] { deliver(event); });
+  progressQueue_->async([this, event = std::move(event)] { deliver(event); });
 }
 
 ProgressRegistry::Callbacks ProgressRegistry::progressCallbacks(const std::string& taskDescriptor) {
-  return queue_->sync([&] {
-    const auto found = handlers_.find(taskDescriptor);
-    return found != handlers_.end() ? found->second.callBackArray() : Callbacks();
+  return progressQueue_->sync([&] {
+    const auto found = progressHandlers_.find(taskDescriptor);
+    return found != progressHandlers_.end() ? found->second.callBackArray() : Callbacks();
   });
 }
 
 void ProgressRegistry::restoreProgressCallbacks(const Callbacks& callbacks,
                                                 const std::string& taskDescriptor) {
-  queue_->sync([&] {
+  progressQueue_->sync([&] {
     for (const auto& callback : callbacks) {
-      Callbacks& registered = handlers_[taskDescriptor].callBackArray_;
+      Callbacks& registered = progressHandlers_[taskDescriptor].callBackArray_;
       if (std::ranges::find(registered, callback) == registered.end()) {
         registered.push_back(callback);
       }
@@ -62,8 +63,8 @@ void ProgressRegistry::deliver(const Dictionary& event) const {
                     "Skipping progress notification for empty task descriptor char");
     return;
   }
-  const auto found = handlers_.find(taskDescriptor.text());
-  if (found == handlers_.end()) {
+  const auto found = progressHandlers_.find(taskDescriptor.text());
+  if (found == progressHandlers_.end()) {
     return;
   }
 

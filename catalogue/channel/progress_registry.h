@@ -22,7 +22,7 @@ class ProgressRegistry {
   using Callbacks = ZVProgressHandler::CallBackArray;
 
   explicit ProgressRegistry(std::string queueLabel)
-      : queue_(Queue::serial(std::move(queueLabel))) {}
+      : progressQueue_(Queue::serial(std::move(queueLabel))) {}
 
   /// @name These return at once
   /// @{
@@ -41,8 +41,8 @@ class ProgressRegistry {
  private:
   void deliver(const Dictionary& event) const;
 
-  const Ref<Queue> queue_;
-  std::map<std::string, ZVProgressHandler, std::less<>> handlers_;
+  const Ref<Queue> progressQueue_;
+  std::map<std::string, ZVProgressHandler, std::less<>> progressHandlers_;
 };
 
 }  // namespace orvane

@@ -44,6 +44,24 @@ void sendIfNecessary(ZVDownloadResult code, Dictionary request, ZVReplyHandler c
   }
 }
 
+void sendAssetSpecificWithMessage(const OptionalString& assetType, const OptionalString& assetId,
+                                  ZVVyxCommand command, const Dictionary& message,
+                                  ZVReplyHandler completion) {
+  Dictionary request = makeAssetRequest(command, assetType, assetId);
+  for (const auto& [key, value] : message) {
+    request.set(key, value);
+  }
+  sendAsync(std::move(request), std::move(completion));
+}
+
+void sendAssetSpecificMessageWithPurpose(const OptionalString& assetType,
+                                         const OptionalString& assetId,
+                                         const OptionalString& purpose, ZVVyxCommand command,
+                                         ZVReplyHandler completion) {
+  sendAssetSpecificWithMessage(assetType, assetId, command, {{"Purpose", purpose}},
+                               std::move(completion));
+}
+
 bool isOptionalString(const Value& argument, std::string_view argumentName, ZVVyxCommand command,
                       std::string_view loggingName) {
   if (argument.isString() || !argument.isPresent()) {

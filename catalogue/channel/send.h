@@ -60,6 +60,18 @@ inline constexpr ZVDownloadResult kReadyToSend = ZVDownloadIncomplete;
 /// Sends the request of a download, or answers with `code` when that is not kReadyToSend.
 void sendIfNecessary(ZVDownloadResult code, Dictionary request, ZVReplyHandler completion);
 
+/// @name Asynchronous commands for one asset
+/// @{
+/// `message` holds the command's own keys.
+void sendAssetSpecificWithMessage(const OptionalString& assetType, const OptionalString& assetId,
+                                  ZVVyxCommand command, const Dictionary& message,
+                                  ZVReplyHandler completion);
+void sendAssetSpecificMessageWithPurpose(const OptionalString& assetType,
+                                         const OptionalString& assetId,
+                                         const OptionalString& purpose, ZVVyxCommand command,
+                                         ZVReplyHandler completion);
+/// @}
+
 /// Whether an argument of a command is a string or absent. Logs one that is neither.
 bool isOptionalString(const Value& argument, std::string_view argumentName, ZVVyxCommand command,
                       std::string_view loggingName);

@@ -43,31 +43,31 @@ void _ZVsendCancelDownloadMetaData(const Value& assetType, const OptionalString&
 
 void _ZVsendCancelDownload(const OptionalString& assetType, const OptionalString& assetId,
                            const OptionalString& purpose, ZVReplyHandler completion) {
-  sendAsync(makeAssetRequest(ZV_CANCEL_DOWNLOAD, assetType, assetId, purpose),
-            std::move(completion));
+  sendAssetSpecificMessageWithPurpose(assetType, assetId, purpose, ZV_CANCEL_DOWNLOAD,
+                                      std::move(completion));
 }
 
 void _ZVsendPurgeAsset(const OptionalString& assetType, const OptionalString& assetId,
                        ZVAssetState assetState, ZVReplyHandler completion) {
-  Dictionary request = makeAssetRequest(ZV_PURGE_ASSET, assetType, assetId);
-  request.set("assetState", static_cast<std::uint64_t>(assetState));
-  sendAsync(std::move(request), std::move(completion));
+  sendAssetSpecificWithMessage(assetType, assetId, ZV_PURGE_ASSET,
+                               {{"assetState", static_cast<std::uint64_t>(assetState)}},
+                               std::move(completion));
 }
 
 void _ZVsendConfigDownload(const OptionalString& assetType, const OptionalString& assetId,
                            const OptionalString& purpose, const Ref<ZVDownloadConfig>& config,
                            ZVReplyHandler completion) {
-  Dictionary request = makeAssetRequest(ZV_CONFIG_DOWNLOAD, assetType, assetId,
-                                        isWellFormedPurpose(purpose) ? purpose : std::nullopt);
-  addDownloadConfig(config, request);
-  sendAsync(std::move(request), std::move(completion));
+  Dictionary message{{"Purpose", isWellFormedPurpose(purpose) ? purpose : std::nullopt}};
+  addDownloadConfig(config, message);
+  sendAssetSpecificWithMessage(assetType, assetId, ZV_CONFIG_DOWNLOAD, message,
+                               std::move(completion));
 }
 
 void _ZVsendDumpClientAccessWithPurpose(const OptionalString& assetType,
                                         const OptionalString& assetId,
                                         const OptionalString& purpose, ZVReplyHandler completion) {
-  sendAsync(makeAssetRequest(ZV_DUMP_CLIENT_USAGE, assetType, assetId, purpose),
-            std::move(completion));
+  sendAssetSpecificMessageWithPurpose(assetType, assetId, purpose, ZV_DUMP_CLIENT_USAGE,
+                                      std::move(completion));
 }
 
 void _ZVsendDumpClientAccess(const OptionalString& assetType, const OptionalString& assetId,

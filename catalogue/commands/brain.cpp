@@ -49,47 +49,70 @@ constexpr Option kBundleOptions[] = {
     {"SecureOrvaneBundleOptionSSO", asData},
 };
 
-Ref<Error> sendWithOptions(Dictionary request, const Dictionary& options,
-                           std::span<const Option> known, std::string_view loggingName) {
+/// Only a failure sets `error`.
+ZVOperationResult sendWithOptions(Dictionary request, const Dictionary& options,
+                                  std::span<const Option> known, std::string_view loggingName,
+                                  Ref<Error>* error) {
   for (const auto& [key, convert] : known) {
     if (const Value& option = options[key]; option.isPresent()) {
       request.set(key, convert(option));
     }
   }
   const auto [result, reply] = sendSync(std::move(request), loggingName);
+  if (result != ZVOperationSuccessful) {
+    Ref<Error> failure = createErrorFromMessage(reply);
+    if (!failure) {
+      failure = Error::make(
+          kBrainErrorDomain, kUndecodableReply,
+          {{Error::kDebugDescriptionKey, "Unable to decode error reply"}, {"reply", reply}});
+    }
+    setOut(error, failure);
+  }
+  return result;
+}
+
+/// Only success sets `info`.
+ZVOperationResult _ZVclientSendGetZVBrainInfo(Dictionary* info) {
+  const auto [result, reply] =
+      sendSync(makeRequest(ZV_GET_ZVBRAIN_INFO), "_ZVclientSendGetZVBrainInfo");
   if (result == ZVOperationSuccessful) {
-    return nullptr;
+    setOut(info, getLoadDictionaryFromMessage(reply, "OrvaneBrainInfo").value_or(Dictionary()));
   }
-  if (Ref<Error> error = createErrorFromMessage(reply)) {
-    return error;
-  }
-  return Error::make(
-      kBrainErrorDomain, kUndecodableReply,
-      {{Error::kDebugDescriptionKey, "Unable to decode error reply"}, {"reply", reply}});
+  return result;
+}
+
+ZVOperationResult _ZVclientSendUpdateZVBrain(const Dictionary& options, Ref<Error>* error) {
+  return sendWithOptions(makeRequest(ZV_UPDATE_ZVBRAIN), options, kUpdateOptions,
+                         "_ZVclientSendUpdateZVBrain", error);
+}
+
+ZVOperationResult _ZVclientSendSecureZVBundleCommand(std::uint64_t command,
+                                                     const Dictionary& options, Ref<Error>* error) {
+  return sendWithOptions(
+      makeRequest(ZV_SECUREZVBUNDLE_COMMAND_KEY, {{"SecureOrvaneBundleCommand", command}}), options,
+      kBundleOptions, "_ZVclientSendSecureZVBundleCommand", error);
 }
 
 }  // namespace
 
 Dictionary _ZVBrainGetInfo() {
-  const auto [result, reply] =
-      sendSync(makeRequest(ZV_GET_ZVBRAIN_INFO), "_ZVclientSendGetZVBrainInfo");
-  if (result != ZVOperationSuccessful) {
-    return {
-        {"Error", Error::make(kBrainErrorDomain, kNoBrainInfo,
-                              {{Error::kDebugDescriptionKey, "Error getting OrvaneBrain info"}})}};
-  }
-  return getLoadDictionaryFromMessage(reply, "OrvaneBrainInfo").value_or(Dictionary());
+  Dictionary info{
+      {"Error", Error::make(kBrainErrorDomain, kNoBrainInfo,
+                            {{Error::kDebugDescriptionKey, "Error getting OrvaneBrain info"}})}};
+  _ZVclientSendGetZVBrainInfo(&info);
+  return info;
 }
 
 Ref<Error> _ZVBrainUpdate(const Dictionary& options) {
-  return sendWithOptions(makeRequest(ZV_UPDATE_ZVBRAIN), options, kUpdateOptions,
-                         "_ZVclientSendUpdateZVBrain");
+  Ref<Error> error;
+  _ZVclientSendUpdateZVBrain(options, &error);
+  return error;
 }
 
 Ref<Error> _SecureZVBundleCommand(std::uint64_t command, const Dictionary& options) {
-  return sendWithOptions(
-      makeRequest(ZV_SECUREZVBUNDLE_COMMAND_KEY, {{"SecureOrvaneBundleCommand", command}}), options,
-      kBundleOptions, "_ZVclientSendSecureZVBundleCommand");
+  Ref<Error> error;
+  _ZVclientSendSecureZVBundleCommand(command, options, &error);
+  return error;
 }
 
 }  // namespace orvane

@@ -121,7 +121,7 @@ void _ZVsendDownloadAsset(const Ref<ZVDownloadOptions>& options, const OptionalS
       .taskDescriptor = taskDescriptor,
       .completion = std::move(completion),
       .firstAttempt = monotonicTime(),
-      .progressCallbacks = manager.progress().progressCallbacks(taskDescriptor),
+      .progressCallbacks = manager.progressCallbacksForAssetType(assetType, assetId, purpose),
   }));
 }
 

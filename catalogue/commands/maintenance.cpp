@@ -27,6 +27,13 @@ Ref<Error> confirmDataVault(const Value& assetType) {
   return nullptr;
 }
 
+ZVOperationResult _ZVclientSendReportingRequest(std::int64_t change, bool send, bool clear) {
+  Dictionary request = makeRequest(
+      ZV_REPORTING_REQUEST,
+      {{"reportingChange", change}, {"reportingSend", send}, {"reportingClear", clear}});
+  return sendSync(std::move(request), "_ZVclientSendReportingRequest").result;
+}
+
 }  // namespace
 
 bool _ZVsendGarbageCollect() {
@@ -70,10 +77,7 @@ void _ZVclientSendQueryQFUrlState(bool state) {
 }
 
 ZVOperationResult ZVReportingRequest(std::int64_t change, bool send, bool clear) {
-  Dictionary request = makeRequest(
-      ZV_REPORTING_REQUEST,
-      {{"reportingChange", change}, {"reportingSend", send}, {"reportingClear", clear}});
-  return sendSync(std::move(request), "_ZVclientSendReportingRequest").result;
+  return _ZVclientSendReportingRequest(change, send, clear);
 }
 
 }  // namespace orvane

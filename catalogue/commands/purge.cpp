@@ -59,9 +59,32 @@ bool addPreservedIds(const Value& preservedIds, Dictionary& request) {
                              "purgeAssetTypePreservingList"));
 }
 
-void sendPurge(bool isEncoded, Dictionary request, Format<0> vyxRecord,
-               ZVPurgeCompletion completion) {
-  auto handleReply = [vyxRecord, completion = std::move(completion)](const Value& reply) {
+void sendPurge(bool isEncoded, Dictionary request, ZVReplyHandler completion) {
+  if (isEncoded) {
+    sendAsync(std::move(request), std::move(completion));
+  } else {
+    sendSyntheticReply(ZVPurgeEncodingFailure, std::move(request), std::move(completion));
+  }
+}
+
+void _ZVPurgeAll(const Value& assetTypes, const OptionalString& purpose, const Value& preservedIds,
+                 ZVReplyHandler completion) {
+  Dictionary request = makeRequest(ZV_PURGE_ALL, {{"Purpose", purpose}});
+  const bool isEncoded = checkAssetTypes(assetTypes) && addAssetTypes(assetTypes, request) &&
+                         addPreservedIds(preservedIds, request);
+  sendPurge(isEncoded, std::move(request), std::move(completion));
+}
+
+void _ZVPurgeCatalogs(const Value& assetTypes, const OptionalString& purpose,
+                      ZVReplyHandler completion) {
+  Dictionary request = makeRequest(ZV_PURGE_CATALOGS, {{"Purpose", purpose}});
+  const bool isEncoded = addAssetTypes(assetTypes, request);
+  sendPurge(isEncoded, std::move(request), std::move(completion));
+}
+
+/// Hands `completion` the error that a reply stands for. `vyxRecord` is for a failed exchange.
+ZVReplyHandler completingWithError(ZVPurgeCompletion completion, Format<0> vyxRecord) {
+  return [vyxRecord, completion = std::move(completion)](const Value& reply) {
     Ref<Error> error = errorForPurgeResult(resultOf(reply, ZVPurgeVyxError));
     if (reply.dictionary() == nullptr) {
       ORVANE_LOG_INFO(catalogueLog(), vyxRecord);
@@ -71,22 +94,15 @@ void sendPurge(bool isEncoded, Dictionary request, Format<0> vyxRecord,
       completion(error);
     }
   };
-  if (isEncoded) {
-    sendAsync(std::move(request), std::move(handleReply));
-  } else {
-    sendSyntheticReply(ZVPurgeEncodingFailure, std::move(request), std::move(handleReply));
-  }
 }
 
 }  // namespace
 
 void ZVPurgeAllWithPurposeExceptGivenIds(const Value& assetTypes, const OptionalString& purpose,
                                          const Value& preservedIds, ZVPurgeCompletion completion) {
-  Dictionary request = makeRequest(ZV_PURGE_ALL, {{"Purpose", purpose}});
-  const bool isEncoded = checkAssetTypes(assetTypes) && addAssetTypes(assetTypes, request) &&
-                         addPreservedIds(preservedIds, request);
-  sendPurge(isEncoded, std::move(request), "Asset purge all with exceptions failed due to VYX",
-            std::move(completion));
+  _ZVPurgeAll(assetTypes, purpose, preservedIds,
+              completingWithError(std::move(completion),
+                                  "Asset purge all with exceptions failed due to VYX"));
 }
 
 void ZVPurgeAll(const Value& assetTypes, ZVPurgeCompletion completion) {
@@ -106,10 +122,9 @@ void ZVPurgeAllExceptGivenIds(const Value& assetTypes, const Value& preservedIds
 
 void ZVPurgeCatalogsWithPurpose(const Value& assetTypes, const OptionalString& purpose,
                                 ZVPurgeCompletion completion) {
-  Dictionary request = makeRequest(ZV_PURGE_CATALOGS, {{"Purpose", purpose}});
-  const bool isEncoded = addAssetTypes(assetTypes, request);
-  sendPurge(isEncoded, std::move(request), "Asset purge catalogs failed due to VYX",
-            std::move(completion));
+  _ZVPurgeCatalogs(
+      assetTypes, purpose,
+      completingWithError(std::move(completion), "Asset purge catalogs failed due to VYX"));
 }
 
 void ZVPurgeCatalogs(const Value& assetTypes, ZVPurgeCompletion completion) {

@@ -38,8 +38,9 @@ void completeDownload(ZVDownloadResult result, const Value& reply,
   }
 }
 
-void _ZVsendLrqDownload(ZVDownloadResult code, const Dictionary& request, bool mayResend,
-                        const ZVSoftwareLookupDownloadCompletion& completion) {
+/// The resend repeats the request, since the options are the caller's again by then.
+void sendDownloadRequest(ZVDownloadResult code, const Dictionary& request, bool mayResend,
+                         const ZVSoftwareLookupDownloadCompletion& completion) {
   sendIfNecessary(code, request, [=](const Value& reply) {
     if (reply.dictionary() == nullptr) {
       ORVANE_LOG_INFO(catalogueLog(), "Lrq download failed due to VYX");
@@ -49,12 +50,46 @@ void _ZVsendLrqDownload(ZVDownloadResult code, const Dictionary& request, bool m
       ORVANE_LOG_INFO(catalogueLog(), "Will retry download Lrq, after %ld seconds",
                       kCatalogResendDelay.count());
       getRetryVyxDelayQueue()->after(kCatalogResendDelay, [=] {
-        _ZVsendLrqDownload(code, request, /*mayResend=*/false, completion);
+        sendDownloadRequest(code, request, /*mayResend=*/false, completion);
       });
     } else if (completion) {
       completeDownload(result, reply, completion);
     }
   });
+}
+
+void _ZVsendLrqDownload(const Ref<ZVDownloadOptions>& options, bool mayResend,
+                        ZVSoftwareLookupDownloadCompletion completion) {
+  Dictionary request = makeRequest(ZV_DOWNLOAD_LRQ);
+  ZVDownloadResult code = kReadyToSend;
+  if (!addDownloadOptions(options ? options : ZVDownloadOptions::init(), request)) {
+    ORVANE_LOG_INFO(catalogueLog(), "Bad options for Lrq download: not sending message");
+    code = ZVDownloadBadOptions;
+  }
+  sendDownloadRequest(code, request, mayResend, completion);
+}
+
+void _ZVsendLrqCancelDownload(ZVSoftwareLookupCancelCompletion completion) {
+  auto handleReply = [completion = std::move(completion)](const Value& reply) {
+    const ZVCancelDownloadResult result = resultOf(reply, MSCancelVyxError);
+    if (reply.dictionary() == nullptr) {
+      ORVANE_LOG_INFO(catalogueLog(), "Error on the cancel Lrq download reply");
+    } else {
+      ORVANE_LOG_INFO(catalogueLog(), "Got the cancel Lrq reply, response: %ld (%{public}@)",
+                      result, stringForZVCancelDownloadResult(result));
+    }
+    if (!completion) {
+      return;
+    }
+    Ref<Error> error;
+    if (isCancelDownloadResultFailure(result)) {
+      error = ZVErrorForCancelDownloadResultWithUnderlying(
+          result, nullptr,
+          formatText("During software lookup: %@", errorStringForZVCancelDownloadResult(result)));
+    }
+    _getClientCallbackQueue()->async([=] { completion(result, error); });
+  };
+  sendAsync(makeRequest(ZV_CANCEL_LRQ_DOWNLOAD), std::move(handleReply));
 }
 
 struct Filter {
@@ -90,8 +125,8 @@ Ref<Error> addFilter(const Filter& filter, Dictionary& filters) {
   return nullptr;
 }
 
-Ref<Error> _ZVsendLrqQuerySync(bool includeSupervised, std::span<const Filter> given,
-                               std::vector<Dictionary>& entries) {
+Ref<Error> queryEntries(bool includeSupervised, std::span<const Filter> given,
+                        std::vector<Dictionary>& entries) {
   ORVANE_LOG_INFO(catalogueLog(), "[%{public}s] Setting include includeSupervised: %{public}@",
                   kQueryName, yesOrNo(includeSupervised));
   Dictionary filters{{"includeSupervised", includeSupervised}};
@@ -126,43 +161,7 @@ Ref<Error> _ZVsendLrqQuerySync(bool includeSupervised, std::span<const Filter> g
   return nullptr;
 }
 
-}  // namespace
-
-void ZVSoftwareLookupStartDownload(const Ref<ZVDownloadOptions>& options,
-                                   ZVSoftwareLookupDownloadCompletion completion) {
-  Dictionary request = makeRequest(ZV_DOWNLOAD_LRQ);
-  ZVDownloadResult code = kReadyToSend;
-  if (!addDownloadOptions(options ? options : ZVDownloadOptions::init(), request)) {
-    ORVANE_LOG_INFO(catalogueLog(), "Bad options for Lrq download: not sending message");
-    code = ZVDownloadBadOptions;
-  }
-  _ZVsendLrqDownload(code, request, /*mayResend=*/true, completion);
-}
-
-void ZVSoftwareLookupCancelDownload(ZVSoftwareLookupCancelCompletion completion) {
-  sendAsync(makeRequest(ZV_CANCEL_LRQ_DOWNLOAD), [completion =
-                                                      std::move(completion)](const Value& reply) {
-    const ZVCancelDownloadResult result = resultOf(reply, MSCancelVyxError);
-    if (reply.dictionary() == nullptr) {
-      ORVANE_LOG_INFO(catalogueLog(), "Error on the cancel Lrq download reply");
-    } else {
-      ORVANE_LOG_INFO(catalogueLog(), "Got the cancel Lrq reply, response: %ld (%{public}@)",
-                      result, stringForZVCancelDownloadResult(result));
-    }
-    if (!completion) {
-      return;
-    }
-    Ref<Error> error;
-    if (isCancelDownloadResultFailure(result)) {
-      error = ZVErrorForCancelDownloadResultWithUnderlying(
-          result, nullptr,
-          formatText("During software lookup: %@", errorStringForZVCancelDownloadResult(result)));
-    }
-    _getClientCallbackQueue()->async([=] { completion(result, error); });
-  });
-}
-
-std::optional<std::vector<Dictionary>> ZVSoftwareLookupQuery(
+std::optional<std::vector<Dictionary>> _ZVsendLrqQuerySync(
     bool includeSupervised, const Value& platform, const Value& versionPrefix,
     const Value& supportedDevicePrefix, const Value& postedBefore, const Value& notExpiredBefore,
     Ref<Error>* error) {
@@ -176,13 +175,32 @@ std::optional<std::vector<Dictionary>> ZVSoftwareLookupQuery(
        "ExpirationDate limit"},
   };
   std::vector<Dictionary> entries;
-  if (const Ref<Error> failure = _ZVsendLrqQuerySync(includeSupervised, filters, entries)) {
+  if (const Ref<Error> failure = queryEntries(includeSupervised, filters, entries)) {
     ORVANE_LOG_ERROR(catalogueLog(), "[%{public}s] Failed to query Lrq with error: %{public}@",
                      kQueryName, failure);
     setOut(error, failure);
     return std::nullopt;
   }
   return entries;
+}
+
+}  // namespace
+
+void ZVSoftwareLookupStartDownload(const Ref<ZVDownloadOptions>& options,
+                                   ZVSoftwareLookupDownloadCompletion completion) {
+  _ZVsendLrqDownload(options, /*mayResend=*/true, std::move(completion));
+}
+
+void ZVSoftwareLookupCancelDownload(ZVSoftwareLookupCancelCompletion completion) {
+  _ZVsendLrqCancelDownload(std::move(completion));
+}
+
+std::optional<std::vector<Dictionary>> ZVSoftwareLookupQuery(
+    bool includeSupervised, const Value& platform, const Value& versionPrefix,
+    const Value& supportedDevicePrefix, const Value& postedBefore, const Value& notExpiredBefore,
+    Ref<Error>* error) {
+  return _ZVsendLrqQuerySync(includeSupervised, platform, versionPrefix, supportedDevicePrefix,
+                             postedBefore, notExpiredBefore, error);
 }
 
 std::vector<std::string> ZVSoftwareLookupQueryVersionsOnly(

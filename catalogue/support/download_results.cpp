@@ -24,28 +24,6 @@ enum Hint : std::uint16_t {
   kTimeoutWithDetail = 1U << 15,
 };
 
-constexpr struct {
-  Hint hint;
-  const char* key;
-} kHintKeys[] = {
-    {kUsableDownload, "usableDownload"},
-    {kRetryWithBackoff, "retryWithBackoff"},
-    {kTryAgainLater, "tryAgainLater"},
-    {kCheckConfiguration, "checkConfiguration"},
-    {kGeneric, "generic"},
-    {kCheckFilesystemState, "checkFilesystemState"},
-    {kRequeryIsHelpful, "requeryIsHelpful"},
-    {kCheckClient, "checkClient"},
-    {kVendrelNoLrqMatchFound, "vendrelNoLrqMatchFound"},
-    {kCheckSpaceNeeded, "checkSpaceNeeded"},
-    {kCheckServer, "checkServer"},
-    {kCheckTimeoutConditions, "checkTimeoutConditions"},
-    {kCheckNetwork, "checkNetwork"},
-    {kCheckClockAndCerts, "checkClockAndCerts"},
-    {kCheckSSO, "checkSSO"},
-    {kTimeoutWithDetail, "timeoutWithDetail"},
-};
-
 struct Row {
   const char* name;
   const char* description;
@@ -234,6 +212,34 @@ constexpr Row kDownloadResults[] = {
     {"ZVDownloadContentDecryptionFailed", "Unable to decrypt asset content"},
 };
 
+template <Hint Wanted>
+bool hasHint(ZVDownloadResult result) {
+  const Row* row = rowForCode(kDownloadResults, result);
+  return row != nullptr && (row->hints & Wanted) != 0;
+}
+
+constexpr struct {
+  bool (*appliesTo)(ZVDownloadResult);
+  const char* key;
+} kHintKeys[] = {
+    {hasHint<kUsableDownload>, "usableDownload"},
+    {hasHint<kRetryWithBackoff>, "retryWithBackoff"},
+    {isDownloadResultSuggestingTryAgainLater, "tryAgainLater"},
+    {isDownloadResultSuggestingCheckConfiguration, "checkConfiguration"},
+    {hasHint<kGeneric>, "generic"},
+    {hasHint<kCheckFilesystemState>, "checkFilesystemState"},
+    {hasHint<kRequeryIsHelpful>, "requeryIsHelpful"},
+    {hasHint<kCheckClient>, "checkClient"},
+    {hasHint<kVendrelNoLrqMatchFound>, "vendrelNoLrqMatchFound"},
+    {hasHint<kCheckSpaceNeeded>, "checkSpaceNeeded"},
+    {hasHint<kCheckServer>, "checkServer"},
+    {hasHint<kCheckTimeoutConditions>, "checkTimeoutConditions"},
+    {hasHint<kCheckNetwork>, "checkNetwork"},
+    {hasHint<kCheckClockAndCerts>, "checkClockAndCerts"},
+    {hasHint<kCheckSSO>, "checkSSO"},
+    {hasHint<kTimeoutWithDetail>, "timeoutWithDetail"},
+};
+
 }  // namespace
 
 std::string stringForZVDownloadResult(ZVDownloadResult result) {
@@ -251,13 +257,19 @@ bool isDownloadResultFailure(ZVDownloadResult result) {
   return result != ZVDownloadSuccessful && result != ZVDownloadNoChange;
 }
 
+bool isDownloadResultSuggestingTryAgainLater(ZVDownloadResult result) {
+  return hasHint<kTryAgainLater>(result);
+}
+
+bool isDownloadResultSuggestingCheckConfiguration(ZVDownloadResult result) {
+  return hasHint<kCheckConfiguration>(result);
+}
+
 Dictionary hintsForDownloadResult(ZVDownloadResult result) {
   Dictionary hints;
-  if (const Row* row = rowForCode(kDownloadResults, result)) {
-    for (const auto& [hint, key] : kHintKeys) {
-      if ((row->hints & hint) != 0) {
-        hints.set(key, true);
-      }
+  for (const auto& [appliesTo, key] : kHintKeys) {
+    if (appliesTo(result)) {
+      hints.set(key, true);
     }
   }
   return hints;

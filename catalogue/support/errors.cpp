@@ -44,7 +44,7 @@ Ref<Error> errorForPurgeResult(ZVPurgeResult result) {
   if (result == ZVPurgeSucceeded) {
     return nullptr;
   }
-  return ZVError(kPurgeErrorDomain, result, "%@", errorStringForZVPurgeResult(result));
+  return ZVError(kPurgeErrorDomain, result, "%@", errorStringForPurgeResult(result));
 }
 
 Ref<Error> errorDueToVyx(const Ref<Error>& error) {

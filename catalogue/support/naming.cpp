@@ -9,7 +9,7 @@
 namespace orvane {
 namespace {
 
-constexpr std::string_view kPurposeIgnoredCharacters = R"(;'"\/@?%*|<>.{})";
+constexpr std::string_view purposeIgnoredCharacterSet() { return R"(;'"\/@?%*|<>.{})"; }
 
 }  // namespace
 
@@ -25,7 +25,8 @@ OptionalString normalizePurpose(const Value& purpose) {
   if (!purpose.isPresent()) {
     return std::nullopt;
   }
-  const std::string stripped = replacingCharacters(purpose.text(), kPurposeIgnoredCharacters, "");
+  const std::string stripped =
+      replacingCharacters(purpose.text(), purposeIgnoredCharacterSet(), "");
   return isWellFormedPurpose(stripped) ? stripped : "";
 }
 

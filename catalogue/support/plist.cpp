@@ -3,14 +3,23 @@
 #include "catalogue/support/log.h"
 
 namespace orvane {
+namespace {
+
+Value getPlistEntryOfClass(const Dictionary& plist, std::string_view key,
+                           std::string_view className) {
+  const Value& entry = plist[key];
+  return entry.className() == className ? entry : Value();
+}
+
+}  // namespace
 
 OptionalString getPlistString(const Dictionary& plist, std::string_view key) {
-  return plist[key].string();
+  return getPlistEntryOfClass(plist, key, "String").string();
 }
 
 std::optional<std::int64_t> getPlistNumber(const Dictionary& plist, std::string_view key) {
-  const Value& entry = plist[key];
-  return entry.isNumber() ? std::optional(entry.integerValue()) : std::nullopt;
+  const Value entry = getPlistEntryOfClass(plist, key, "Number");
+  return entry.isPresent() ? std::optional(entry.integerValue()) : std::nullopt;
 }
 
 bool getPlistNumberAsBool(const Dictionary& plist, std::string_view key) {
@@ -18,7 +27,7 @@ bool getPlistNumberAsBool(const Dictionary& plist, std::string_view key) {
 }
 
 std::optional<Data> getPlistData(const Dictionary& plist, std::string_view key) {
-  return copyOf(plist[key].data());
+  return copyOf(getPlistEntryOfClass(plist, key, "Data").data());
 }
 
 std::optional<Dictionary> getPlistDictionary(const Dictionary& plist, std::string_view key) {

@@ -43,6 +43,9 @@ std::string stringForZVDownloadResult(ZVDownloadResult result);
 std::string errorStringForZVQueryResult(ZVQueryResult result);
 std::string errorStringForZVCancelDownloadResult(ZVCancelDownloadResult result);
 std::string errorStringForZVPurgeResult(ZVPurgeResult result);
+inline std::string errorStringForPurgeResult(ZVPurgeResult result) {
+  return errorStringForZVPurgeResult(result);
+}
 std::string errorStringForZVDownloadResult(ZVDownloadResult result);
 /// @}
 
@@ -50,6 +53,9 @@ bool isQueryResultFailure(ZVQueryResult result);
 /// Logs a code that it does not know.
 bool isCancelDownloadResultFailure(ZVCancelDownloadResult result);
 bool isDownloadResultFailure(ZVDownloadResult result);
+
+bool isDownloadResultSuggestingTryAgainLater(ZVDownloadResult result);
+bool isDownloadResultSuggestingCheckConfiguration(ZVDownloadResult result);
 
 /// The advice that goes with a download result: each key that applies, with the value true.
 Dictionary hintsForDownloadResult(ZVDownloadResult result);

@@ -8,17 +8,26 @@ namespace {
 
 constexpr std::string_view kAssetTypePrefix = "com.torvex.Orvane.";
 
-constexpr std::string_view kAssetTypeCharacters =
-    "0123456789.abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
-constexpr std::string_view kAssetIdCharacters = "0123456789abcdefABCDEF";
-constexpr std::string_view kPurposeCharacters =
-    "0123456789-abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+/// The set of every character but a few.
+struct AllExcept {
+  std::string_view characters;
+};
 
-/// The characters are all ASCII, so counting bytes is counting characters.
-bool consistsOf(std::string_view text, std::string_view characters, std::size_t least,
-                std::size_t most = std::string_view::npos) {
+constexpr AllExcept assetTypeDisallowedCharacterSet() {
+  return {"0123456789.abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-"};
+}
+
+constexpr AllExcept assetIdDisallowedCharacterSet() { return {"0123456789abcdefABCDEF"}; }
+
+constexpr AllExcept purposeDisallowedCharacterSet() {
+  return {"0123456789-abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+}
+
+/// Only ASCII is ever allowed, so counting bytes is counting characters.
+bool fits(std::string_view text, AllExcept disallowed, std::size_t least,
+          std::size_t most = std::string_view::npos) {
   return text.size() >= least && text.size() <= most &&
-         text.find_first_not_of(characters) == std::string_view::npos;
+         text.find_first_not_of(disallowed.characters) == std::string_view::npos;
 }
 
 }  // namespace
@@ -26,15 +35,15 @@ bool consistsOf(std::string_view text, std::string_view characters, std::size_t 
 bool isWellFormedAssetType(const Value& assetType) {
   const std::string_view text = assetType.text();
   return text.starts_with(kAssetTypePrefix) && text.find("..") == std::string_view::npos &&
-         consistsOf(text, kAssetTypeCharacters, kAssetTypePrefix.size() + 1);
+         fits(text, assetTypeDisallowedCharacterSet(), kAssetTypePrefix.size() + 1);
 }
 
 bool isWellFormedAssetId(const Value& assetId) {
-  return consistsOf(assetId.text(), kAssetIdCharacters, 20, 60);
+  return fits(assetId.text(), assetIdDisallowedCharacterSet(), 20, 60);
 }
 
 bool isWellFormedPurpose(const Value& purpose) {
-  return !purpose.isPresent() || consistsOf(purpose.text(), kPurposeCharacters, 1, 60);
+  return !purpose.isPresent() || fits(purpose.text(), purposeDisallowedCharacterSet(), 1, 60);
 }
 
 const Set& suAssetTypes() {

@@ -76,6 +76,18 @@ TEST(Envelope, WhatCannotBeReadIsNoneAndIsLogged) {
   }
 }
 
+TEST(Envelope, AQuietReaderLogsOnlyAMissingArchive) {
+  const test::LogCapture log;
+  const Dictionary message{{"length", 1.0}, {"damaged", Data("\x83\x01")}};
+  for (const char* key : {"damaged", "missing"}) {
+    EXPECT_EQ(getObjectFromMessageLogIfDesired(message, "length", key, propertyListClasses(),
+                                               /*shouldLog=*/false),
+              Value());
+  }
+  EXPECT_EQ(log.records().size(), 1);
+  EXPECT_TRUE(log.contains("Failed to get key: missing"));
+}
+
 TEST(Envelope, CommandsHaveNames) {
   EXPECT_EQ(stringForZVVyxCommand(ZVVyxCommand{46}), "ZV_SET_PREFERENCES");
   EXPECT_EQ(stringForZVVyxCommand(ZVVyxCommand{47}), "ZVVyxCommand47");

@@ -8,8 +8,7 @@ namespace orvane {
 extern "C" {
 
 /// Whether it is a string that goes on after "com.torvex.Orvane.", holds only ASCII letters,
-/// digits,
-/// ".", "_" and "-", and has no "..".
+/// digits, ".", "_" and "-", and has no "..".
 ORVANE_EXPORT bool ZVIsWellFormedAssetType(const Value& assetType);
 
 /// Whether it is a string of 20 to 60 hexadecimal digits, of either case.

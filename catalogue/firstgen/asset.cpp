@@ -52,9 +52,9 @@ Dictionary progressDictionaryForAssetIdAndState(const OptionalString& assetId, Z
 }  // namespace
 
 YXAsset::YXAsset(OptionalString assetType, Dictionary attributes, Ref<ZVAsset> asset)
-    : assetType_(std::move(assetType)),
-      attributes_(std::move(attributes)),
-      zvAsset_(std::move(asset)) {}
+    : zvAsset(std::move(asset)),
+      assetType_(std::move(assetType)),
+      attributes_(std::move(attributes)) {}
 
 Ref<YXAsset> YXAsset::initWithAssetType(OptionalString assetType, const Dictionary& attributes) {
   return Ref<YXAsset>(
@@ -72,7 +72,7 @@ Ref<YXAsset> YXAsset::initWithZVAsset(const Ref<ZVAsset>& asset) {
 
 bool YXAsset::nonUserInitiatedDownloadsAllowed() { return YXNonUserInitiatedDownloadsAllowed(); }
 
-OptionalString YXAsset::identifier() const { return zvAsset_ ? zvAsset_->assetId() : std::nullopt; }
+OptionalString YXAsset::identifier() const { return zvAsset ? zvAsset->assetId() : std::nullopt; }
 
 Dictionary YXAsset::attributes() const {
   std::vector<DictionaryEntry> shown;
@@ -86,19 +86,19 @@ Dictionary YXAsset::attributes() const {
 }
 
 std::optional<Dictionary> YXAsset::fullAttributes() const {
-  if (!zvAsset_) {
+  if (!zvAsset) {
     ORVANE_LOG_INFO(catalogueLog(), "Could not get asset attributes: %{public}@", "no ZVAsset");
     return std::nullopt;
   }
-  return zvAsset_->attributes();
+  return zvAsset->attributes();
 }
 
 Value YXAsset::_getLocalAttribute(std::string_view key) const {
   Value value;
   if (key != kLocalUrlAttribute) {
     value = attributes_[key];
-  } else if (zvAsset_) {
-    value = zvAsset_->getLocalFileUrl();
+  } else if (zvAsset) {
+    value = zvAsset->getLocalFileUrl();
   }
   if (!value.isPresent() && key != kDownloadStateAttribute) {
     ORVANE_LOG_INFO(catalogueLog(), "Could not get attribute '%{public}@': %{public}@", key,
@@ -111,7 +111,7 @@ YXAssetState YXAsset::state() const {
   return assetStateForStateString(_getLocalAttribute(kDownloadStateAttribute).text());
 }
 
-bool YXAsset::isPresentOnDisk() const { return zvAsset_ && zvAsset_->wasLocal(); }
+bool YXAsset::isPresentOnDisk() const { return zvAsset && zvAsset->wasLocal(); }
 
 std::optional<Url> YXAsset::localURL() const {
   return copyOf(_getLocalAttribute(kLocalUrlAttribute).url());
@@ -133,7 +133,7 @@ std::optional<Url> YXAsset::systemAppServerUrl() const { return assetServerUrl()
 
 bool YXAsset::requiredDiskSpaceIsAvailable(std::int64_t* requiredBytes, Ref<Error>* error) const {
   setOut(error, nullptr);
-  return zvAsset_ && zvAsset_->spaceCheck(requiredBytes);
+  return zvAsset && zvAsset->spaceCheck(requiredBytes);
 }
 
 YXAsset::ProgressHandler YXAsset::progressHandler() const {
@@ -164,18 +164,18 @@ void YXAsset::_downloadWithOptions() {
   }
 
   logDeprecation();
-  if (!zvAsset_) {
+  if (!zvAsset) {
     return;
   }
   const auto options = ZVDownloadOptions::init();
   options->discretionary = !userInitiatedDownload;
-  zvAsset_->startDownload(
-      options, [self = shared_from_this()](ZVDownloadResult /*result*/, const Ref<Error>& error) {
-        self->reportDownload(error);
+  zvAsset->startDownload(
+      options, [self = shared_from_this(), asset = zvAsset](ZVDownloadResult /*result*/, const Ref<Error>& error) {
+        self->reportDownload(*asset, error);
       });
 }
 
-void YXAsset::reportDownload(const Ref<Error>& error) const {
+void YXAsset::reportDownload(const ZVAsset& asset, const Ref<Error>& error) const {
   const ProgressHandler handler = progressHandler();
   if (!handler) {
     return;
@@ -186,7 +186,7 @@ void YXAsset::reportDownload(const Ref<Error>& error) const {
     ORVANE_LOG_INFO(catalogueLog(), "Deprecated V1 download succeeded using V2");
   }
   handler(
-      progressDictionaryForAssetIdAndState(identifier(), error ? zvAsset_->state() : ZVInstalled),
+      progressDictionaryForAssetIdAndState(asset.assetId(), error ? asset.state() : ZVInstalled),
       _YXErrorForZVError(error));
 }
 
@@ -194,11 +194,11 @@ bool YXAsset::isEqual(const Ref<YXAsset>& other) const {
   if (other.get() == this) {
     return true;
   }
-  return other && zvAsset_ && zvAsset_->isEqual(other->zvAsset_) && zvAsset_->assetType() &&
-         zvAsset_->assetType() == other->zvAsset_->assetType();
+  return other && zvAsset && zvAsset->isEqual(other->zvAsset) && zvAsset->assetType() &&
+         zvAsset->assetType() == other->zvAsset->assetType();
 }
 
-std::size_t YXAsset::hash() const { return zvAsset_ ? zvAsset_->hash() : 0; }
+std::size_t YXAsset::hash() const { return zvAsset ? zvAsset->hash() : 0; }
 
 std::string YXAsset::description() const {
   return formatText("Asset type: %@\nAsset attributes: %@", assetType_, attributes_);

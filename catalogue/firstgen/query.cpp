@@ -43,11 +43,12 @@ YXAssetQuery::Results wrap(const std::optional<std::vector<Ref<ZVAsset>>>& asset
 
 Ref<YXAssetQuery> YXAssetQuery::initWithAssetType(OptionalString assetType,
                                                   OptionalString sessionIdentifier) {
-  Ref<YXAssetQuery> query(new YXAssetQuery(ZVAssetQuery::initWithType(assetType)));
+  Ref<YXAssetQuery> query(new YXAssetQuery);
+  query->zvQuery = ZVAssetQuery::initWithType(assetType);
+  query->zvQuery->doNotBlockOnNetworkStatus = true;
+  query->zvQuery->returnTypes(ZVUnionOfCatalogInstalled);
   query->assetType = std::move(assetType);
   query->sessionIdentifier = std::move(sessionIdentifier);
-  query->zvQuery_->doNotBlockOnNetworkStatus = true;
-  query->zvQuery_->returnTypes(ZVUnionOfCatalogInstalled);
   return query;
 }
 
@@ -65,15 +66,22 @@ YXAssetQuery::Results YXAssetQuery::results() const {
   return results_;
 }
 
+// The old results hold the client's progress handlers, so they are let go outside the lock.
+void YXAssetQuery::setResults(Results results) {
+  const std::lock_guard lock(resultsMutex_);
+  results_.swap(results);
+}
+
 YXAssetQuery::Results YXAssetQuery::runQueryAndReturnError(Ref<Error>* error) {
   Ref<Error> downloadError;
   if (!queriesLocalAssetInformationOnly) {
     downloadError = downloadCatalog(assetType, std::chrono::duration<double>(networkTimeout));
   }
 
+  const Ref<ZVAssetQuery> query = zvQuery ? zvQuery : ZVAssetQuery::initWithType(std::nullopt);
   std::unique_lock queryLock(queryMutex_);
-  const ZVQueryResult result = zvQuery_->queryMetaDataSync();
-  Results found = wrap(zvQuery_->results());
+  const ZVQueryResult result = query->queryMetaDataSync();
+  Results found = wrap(query->results());
   queryLock.unlock();
 
   Ref<Error> failure;
@@ -82,11 +90,7 @@ YXAssetQuery::Results YXAssetQuery::runQueryAndReturnError(Ref<Error>* error) {
                                     errorStringForZVQueryResult(result));
   }
   setOut(error, _YXErrorForZVError(failure));
-
-  // The old results hold the client's progress handlers, so they are let go outside the lock.
-  Results replaced = found;
-  const std::lock_guard lock(resultsMutex_);
-  results_.swap(replaced);
+  setResults(found);
   return found;
 }
 

@@ -36,11 +36,11 @@ void logCancelResult(ZVCancelDownloadResult result) {
 
 void YXAsset::cancelDownload(Completion completion) const {
   logDeprecation();
-  if (!zvAsset_) {
+  if (!zvAsset) {
     failLater("cancelDownload", std::move(completion));
     return;
   }
-  Queue::concurrent()->async([asset = zvAsset_, completion = std::move(completion)] {
+  Queue::concurrent()->async([asset = zvAsset, completion = std::move(completion)] {
     asset->cancelDownload([completion](ZVCancelDownloadResult result) {
       logCancelResult(result);
       failLater("cancelDownload", completion);
@@ -50,8 +50,8 @@ void YXAsset::cancelDownload(Completion completion) const {
 
 bool YXAsset::cancelDownloadAndReturnError(Ref<Error>* error) const {
   logDeprecation();
-  if (zvAsset_) {
-    logCancelResult(zvAsset_->cancelDownloadSync());
+  if (zvAsset) {
+    logCancelResult(zvAsset->cancelDownloadSync());
   }
   setOut(error, _YXErrorForV1Deprecation("cancelDownloadAndReturnError"));
   return false;

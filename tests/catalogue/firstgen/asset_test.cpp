@@ -84,6 +84,7 @@ TEST_F(FirstGenerationAssetTest, ADownloadEndsAtTheHandlerThatIsSetByThen) {
   const auto request = service.nextRequest();
   EXPECT_EQ(test::unpacked(request.message()["downloadOptions"])["discretionary"], false);
   asset->setProgressHandler(reports.callback());
+  asset->zvAsset = makeAsset(ZVNotPresent, {{"__RelativePath", "b.zip"}}, "b");
   request.reply({});
   const Report success = reports.take();
   EXPECT_EQ(success.progress, (Dictionary{{kAssetId, 1}}));
@@ -92,7 +93,7 @@ TEST_F(FirstGenerationAssetTest, ADownloadEndsAtTheHandlerThatIsSetByThen) {
   answerWith({{"Result", 12}});
   asset->beginDownloadWithOptions();
   const Report failure = reports.take();
-  EXPECT_EQ(failure.progress, (Dictionary{{kAssetId, 0}}));
+  EXPECT_EQ(failure.progress, (Dictionary{{"b", 0}}));
   ASSERT_TRUE(failure.error);
   EXPECT_EQ(failure.error->domain(), "YXError");
   EXPECT_EQ(failure.error->code(), 10);

@@ -50,6 +50,12 @@ TEST_F(FirstGenerationQueryTest, AFailureIsAnErrorOnlyWithoutResults) {
   answerWith(catalogReply(10, {}));
   EXPECT_TRUE(query->runQueryAndReturnError(&error));
   EXPECT_FALSE(error);
+
+  query->zvQuery = nullptr;
+  EXPECT_FALSE(query->runQueryAndReturnError(&error));
+  EXPECT_FALSE(query->results());
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code(), 7);
   EXPECT_EQ(service.requestCount(), 3U);
 }
 

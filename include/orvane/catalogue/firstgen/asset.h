@@ -29,8 +29,9 @@ enum YXAssetState : std::int64_t {
 /// An asset as the first generation of the interface shows it. New code uses ZVAsset, which this
 /// wraps.
 ///
-/// One thread at a time may change the data members; the rest is safe on any thread. Errors are of
-/// YXErrorDomain. A completion may be empty, and runs on the concurrent queue.
+/// The data members must not be changed while another thread calls the object; the rest is safe on
+/// any thread. Errors are of YXErrorDomain. A completion may be empty, and runs on the concurrent
+/// queue.
 class ORVANE_EXPORT YXAsset final : public Object, public std::enable_shared_from_this<YXAsset> {
  public:
   using Completion = std::function<void(const Ref<Error>& error)>;
@@ -39,6 +40,9 @@ class ORVANE_EXPORT YXAsset final : public Object, public std::enable_shared_fro
   using ProgressHandler =
       std::function<void(const std::optional<Dictionary>& progress, const Ref<Error>& error)>;
 
+  /// May be null. Replacing it changes neither assetType(), attributes() and state() nor an
+  /// operation that is under way.
+  Ref<ZVAsset> zvAsset;
   /// Kept for the client.
   OptionalString clientName;
   /// A download that the user did not start is discretionary.
@@ -52,7 +56,6 @@ class ORVANE_EXPORT YXAsset final : public Object, public std::enable_shared_fro
   /// Waits for the daemon. True unless it answers that the user has turned them off.
   static bool nonUserInitiatedDownloadsAllowed();
 
-  const Ref<ZVAsset>& zvAsset() const { return zvAsset_; }
   const OptionalString& assetType() const { return assetType_; }
   OptionalString identifier() const;
   /// Without the keys that begin with "__".
@@ -126,11 +129,10 @@ class ORVANE_EXPORT YXAsset final : public Object, public std::enable_shared_fro
 
   Value _getLocalAttribute(std::string_view key) const;
   void _downloadWithOptions();
-  void reportDownload(const Ref<Error>& error) const;
+  void reportDownload(const ZVAsset& asset, const Ref<Error>& error) const;
 
   const OptionalString assetType_;
   const Dictionary attributes_;
-  const Ref<ZVAsset> zvAsset_;
 
   mutable std::mutex mutex_;
   /// By Ref, so that no handler is copied or destroyed under the mutex.

@@ -34,6 +34,8 @@ class ORVANE_EXPORT YXAssetQuery final : public std::enable_shared_from_this<YXA
   bool queriesLocalAssetInformationOnly = false;
   /// Kept for the client; it filters nothing.
   Ref<Predicate> predicate;
+  /// The wrapped query. Null counts as one without an asset type.
+  Ref<ZVAssetQuery> zvQuery;
 
   static Ref<YXAssetQuery> initWithAssetType(OptionalString assetType,
                                              OptionalString sessionIdentifier = std::nullopt);
@@ -41,9 +43,9 @@ class ORVANE_EXPORT YXAssetQuery final : public std::enable_shared_from_this<YXA
   /// Holds for a dictionary that has all of these entries.
   static Ref<Predicate> queryPredicateForProperties(const Dictionary& properties);
 
-  const Ref<ZVAssetQuery>& zvQuery() const { return zvQuery_; }
-  /// Those of the last run.
+  /// Each run replaces them.
   Results results() const;
+  void setResults(Results results);
 
   /// Downloads the catalogue, runs the query and waits. `error` is set to null unless the query
   /// failed without results; a failed download is then its underlying error.
@@ -56,9 +58,8 @@ class ORVANE_EXPORT YXAssetQuery final : public std::enable_shared_from_this<YXA
   void stopQuery() {}
 
  private:
-  explicit YXAssetQuery(Ref<ZVAssetQuery> query) : zvQuery_(std::move(query)) {}
+  YXAssetQuery() = default;
 
-  const Ref<ZVAssetQuery> zvQuery_;
   /// Overlapping runs take turns at the wrapped query.
   std::mutex queryMutex_;
 

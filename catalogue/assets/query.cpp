@@ -65,9 +65,11 @@ void _ZVsendQueryMetaData(const Value& assetType, const Ref<ZVAssetQuery>& query
                           ZVReplyHandler completion) {
   const Ref<ZVAssetQuery> settings = query ? query : ZVAssetQuery::initWithType(std::nullopt);
   Dictionary request = makeQueryRequest(assetType, *settings);
+  const bool hasParams =
+      addQueryParams(*settings, request, "could not encode query params: %{public}@");
   if (!assetType.isString()) {
     sendSyntheticReply(ZVQueryNilAssetType, std::move(request), std::move(completion));
-  } else if (!addQueryParams(*settings, request, "could not encode query params: %{public}@")) {
+  } else if (!hasParams) {
     sendSyntheticReply(ZVQueryParamsEncodeFailure, std::move(request), std::move(completion));
   } else {
     sendAsync(std::move(request), std::move(completion));

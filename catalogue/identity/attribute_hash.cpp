@@ -8,6 +8,8 @@
 namespace orvane {
 namespace {
 
+std::string _ZVBufferToHexString(std::span<const std::uint8_t> bytes) { return hexText(bytes); }
+
 OptionalString _OrvaneHashAssetData(const OptionalString& assetType, const Value& attributes,
                                     const KeyFilter& filter) {
   return _OrvaneHashAssetDataOptCompatibility(
@@ -64,7 +66,7 @@ OptionalString _OrvaneHashAssetDataOptCompatibility(const OptionalString& assetT
     return std::nullopt;
   }
   *digest ^= *attributesDigest;
-  return hexText(digest->bytes());
+  return _ZVBufferToHexString(digest->bytes());
 }
 
 OptionalString getAssetIdFromDict(const OptionalString& assetType, const Dictionary& attributes) {

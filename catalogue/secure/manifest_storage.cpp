@@ -27,26 +27,33 @@ RemoteInterface serviceInterface() {
           }};
 }
 
-Ref<Error> connectionFailure(const Ref<Error>& underlying) {
-  return Error::make(kManifestStorageErrorDomain, kConnectionFailed,
-                     {{Error::kUnderlyingErrorKey, underlying}});
+Ref<Error> _errorWithCode(std::int64_t code, const Ref<Error>& underlying) {
+  return Error::make(kManifestStorageErrorDomain, code, {{Error::kUnderlyingErrorKey, underlying}});
 }
 
-bool callService(std::string_view method, const RemoteArguments& arguments, Ref<Error>* error) {
-  const Ref<RemoteConnection> connection = RemoteConnection::resume({
+Ref<RemoteConnection> _serviceConnectionWithError(Ref<Error>* error) {
+  Ref<RemoteConnection> connection = RemoteConnection::resume({
       .serviceName = "com.torvex.Orvane.ManifestStorageService",
       .isPrivileged = true,
       .remoteInterface = serviceInterface(),
   });
   if (!connection) {
     ORVANE_LOG_ERROR(_ZVClientLog("Manifest"), "Failed to connect to service");
-    setOut(error, connectionFailure(nullptr));
+    setOut(error, _errorWithCode(kConnectionFailed, nullptr));
+  }
+  return connection;
+}
+
+bool callService(std::string_view method, const RemoteArguments& arguments, Ref<Error>* error) {
+  const Ref<RemoteConnection> connection = _serviceConnectionWithError(error);
+  if (!connection) {
     return false;
   }
 
   Ref<Error> failure;
-  const RemoteProxy proxy = connection->synchronousProxy(
-      [&](const Ref<Error>& transportError) { failure = connectionFailure(transportError); });
+  const RemoteProxy proxy = connection->synchronousProxy([&](const Ref<Error>& transportError) {
+    failure = _errorWithCode(kConnectionFailed, transportError);
+  });
   proxy.call(method, arguments,
              [&](const RemoteArguments& reply) { failure = reply[0].object<Error>(); });
   connection->invalidate();
@@ -54,10 +61,15 @@ bool callService(std::string_view method, const RemoteArguments& arguments, Ref<
   return !failure;
 }
 
-/// Normalising leaves no "..", so neither name can lead out of `folder`.
-std::string manifestPath(std::string_view folder, std::string_view assetType,
-                         std::string_view specifier) {
-  std::string path = appendingPathComponent(getRepositoryPath(kRepositoryRoot), folder);
+bool _storeManifest(const Data& manifest, const Data& infoPlist, bool stage, Ref<Error>* error) {
+  return callService(kStore, {manifest, infoPlist, stage}, error);
+}
+
+/// Normalising leaves no "..", so neither name can lead out of the folder of manifests.
+std::string _manifestPathForAssetType(std::string_view assetType, std::string_view specifier,
+                                      bool stage) {
+  std::string path = appendingPathComponent(getRepositoryPath(kRepositoryRoot),
+                                            stage ? "manifests/staged" : "manifests");
   for (const std::string_view name : {assetType, specifier}) {
     path = appendingPathComponent(path, *normalizedAssetType(std::string(name)));
   }
@@ -72,12 +84,12 @@ Ref<ZVSecureManifestStorage> ZVSecureManifestStorage::init() {
 
 bool ZVSecureManifestStorage::storeManifest(const Data& manifest, const Data& infoPlist,
                                             Ref<Error>* error) const {
-  return callService(kStore, {manifest, infoPlist, /*stage=*/false}, error);
+  return _storeManifest(manifest, infoPlist, /*stage=*/false, error);
 }
 
 bool ZVSecureManifestStorage::stageManifest(const Data& manifest, const Data& infoPlist,
                                             Ref<Error>* error) const {
-  return callService(kStore, {manifest, infoPlist, /*stage=*/true}, error);
+  return _storeManifest(manifest, infoPlist, /*stage=*/true, error);
 }
 
 bool ZVSecureManifestStorage::commitStagedManifestsForSelectors(
@@ -98,12 +110,12 @@ bool ZVSecureManifestStorage::invalidateManifestForAssetType(std::string_view as
 
 std::string ZVSecureManifestStorage::manifestPathForAssetType(std::string_view assetType,
                                                               std::string_view specifier) const {
-  return manifestPath("manifests", assetType, specifier);
+  return _manifestPathForAssetType(assetType, specifier, /*stage=*/false);
 }
 
 std::string ZVSecureManifestStorage::stagedManifestPathForAssetType(
     std::string_view assetType, std::string_view specifier) const {
-  return manifestPath("manifests/staged", assetType, specifier);
+  return _manifestPathForAssetType(assetType, specifier, /*stage=*/true);
 }
 
 }  // namespace orvane

@@ -90,7 +90,7 @@ bool writeAnchors(const Dictionary& anchors) {
 }
 
 /// Adds the certificate to the policy's authorities; without one, clears them.
-bool changeAuthorities(const std::optional<Data>& certificate) {
+bool __addTrustedSigningCertificateAuthority(const std::optional<Data>& certificate) {
   if (!isInternalBuild()) {
     ORVANE_LOG_INFO(catalogueLog(), "This operation may only performed on Torvex Internal.");
     return false;
@@ -117,11 +117,11 @@ bool changeAuthorities(const std::optional<Data>& certificate) {
 }  // namespace
 
 bool ZVThirdPartyCompatibility::addTrustedSigningCertificateAuthority(const Data& certificate) {
-  return changeAuthorities(certificate);
+  return __addTrustedSigningCertificateAuthority(certificate);
 }
 
 bool ZVThirdPartyCompatibility::clearAllTrustedSigningCertificateAuthorities() {
-  return changeAuthorities(std::nullopt);
+  return __addTrustedSigningCertificateAuthority(std::nullopt);
 }
 
 }  // namespace orvane

@@ -170,6 +170,28 @@ TEST(Codec, WriterAndReaderAgreeOnTheValueLimit) {
   EXPECT_EQ(unarchiveFailure(Data("\x81" + std::string(encoded.text()))), kTooLarge);
 }
 
+// Put in its place one by one, each key would move all the others, and the test would time out.
+TEST(Codec, ReadsManyKeysInTheWorstOrder) {
+  constexpr int kCount = 200'000;
+  std::vector<Value> descending;
+  for (int number = 2 * kCount; number > 0; --number) {
+    descending.emplace_back(number);
+  }
+  const Data array = archive(Array(std::move(descending))).value();
+  const std::string members(array.text().substr(5));
+  const auto decoded = [&members](std::string_view head) {
+    return unarchive(Data(std::string(fromHex(head).text()) + members), everyKind());
+  };
+
+  const Value dictionary = decoded("ba00030d40");
+  ASSERT_NE(dictionary.dictionary(), nullptr);
+  EXPECT_EQ(dictionary.dictionary()->size(), kCount);
+  EXPECT_EQ(dictionary.dictionary()->valueForKey(2), Value(1));
+  const Value set = decoded("d901029a00061a80");
+  ASSERT_NE(set.set(), nullptr);
+  EXPECT_EQ(*set.set()->begin(), Value(1));
+}
+
 TEST(Codec, LimitsTheSize) {
   const Data tooLarge(std::vector<std::uint8_t>(kMaxEncodedSize + 1));
   EXPECT_EQ(unarchiveFailure(tooLarge), kTooLarge);

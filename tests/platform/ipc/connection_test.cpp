@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <pthread.h>
 
 #include <atomic>
@@ -33,6 +34,14 @@ long ioThreadSleeps() {
     }
   }
   throw std::runtime_error("no I/O thread");
+}
+
+int inheritableDescriptors() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    count += fcntl(std::stoi(entry.path().filename()), F_GETFD) == 0 ? 1 : 0;
+  }
+  return count;
 }
 
 TEST_F(ConnectionTest, HandsOnRepliesAndEventsInTheOrderTheyArrive) {
@@ -99,6 +108,13 @@ TEST_F(ConnectionTest, BlockingCallsDoNotWakeTheIoThread) {
     connection.sendSync({});
   }
   EXPECT_LT(ioThreadSleeps() - before, 20);
+}
+
+TEST_F(ConnectionTest, LeavesNoDescriptorToAProgramThatTheHostStarts) {
+  const int before = inheritableDescriptors();
+  Service service(kServiceName, echo);
+  EXPECT_EQ(textOf(connection.sendSync(saying("open"))), "open");
+  EXPECT_EQ(inheritableDescriptors(), before);
 }
 
 TEST_F(ConnectionTest, SendsDoNotBlockOnAPeerThatHasStoppedReading) {

@@ -15,8 +15,8 @@ namespace orvane {
 /// A labelled work queue. Every member may be called from any thread.
 ///
 /// Items run on the library's threads, which start on first need; an item that blocks never holds
-/// up another queue. A queue lives until its last item has run. An item must not throw, and an
-/// empty one is ignored.
+/// up another queue. A queue lives until its last item has run. An item must not throw. async() and
+/// after() ignore an empty one.
 class ORVANE_EXPORT Queue {
  public:
   using Task = std::function<void()>;

@@ -23,7 +23,7 @@ RemoteInterface ZVPushServiceInterface() {
 
 RemoteInterface ZVServiceClientInterface() {
   return {"ZVServiceClientProtocol",
-          {{.name = "didReceivePushNotificationWithInfo", .arguments = {propertyListClasses()}}}};
+          {{.name = "didReceivePushNotificationWithInfo:", .arguments = {propertyListClasses()}}}};
 }
 
 }  // namespace orvane

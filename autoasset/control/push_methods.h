@@ -4,12 +4,12 @@
 
 namespace orvane::push {
 
-inline constexpr char kSubscribe[] = "subscribeToChannelWithIdentifier";
-inline constexpr char kUnsubscribe[] = "unsubscribeToChannelWithIdentifier";
-inline constexpr char kListChannels[] = "subscribedChannelIDsWithCompletion";
+inline constexpr char kSubscribe[] = "subscribeToChannelWithIdentifier:";
+inline constexpr char kUnsubscribe[] = "unsubscribeToChannelWithIdentifier:";
+inline constexpr char kListChannels[] = "subscribedChannelIDsWithCompletion:";
 inline constexpr char kUnsubscribeFromAll[] = "unsubscribeFromAllChannels";
-inline constexpr char kTrigger[] = "triggerPushNotificationWithPayload";
-inline constexpr char kListJobs[] = "pushJobsAwaitingTriggerWithCompletion";
-inline constexpr char kAddSyntheticJob[] = "addSyntheticJobWithType";
+inline constexpr char kTrigger[] = "triggerPushNotificationWithPayload:";
+inline constexpr char kListJobs[] = "pushJobsAwaitingTriggerWithCompletion:";
+inline constexpr char kAddSyntheticJob[] = "addSyntheticJobWithType:assetSpecifier:matchingAssetVersion:triggerInterval:";
 
 }  // namespace orvane::push

@@ -47,13 +47,13 @@ TEST_F(PushControllerTest, EachOperationCallsItsRemoteMethod) {
     std::string method;
     RemoteArguments arguments;
   } cases[] = {
-      {[&] { controller.subscribeToChannelWithIdentifier("a"); }, "subscribeToChannelWithIdentifier", {"a"}},
-      {[&] { controller.unsubscribeToChannelWithIdentifier(std::nullopt); }, "unsubscribeToChannelWithIdentifier", {Value()}},
+      {[&] { controller.subscribeToChannelWithIdentifier("a"); }, "subscribeToChannelWithIdentifier:", {"a"}},
+      {[&] { controller.unsubscribeToChannelWithIdentifier(std::nullopt); }, "unsubscribeToChannelWithIdentifier:", {Value()}},
       {[&] { controller.unsubscribeFromAllChannels(); }, "unsubscribeFromAllChannels", {}},
-      {[&] { EXPECT_EQ(controller.subscribedChannelIDs(), names); }, "subscribedChannelIDsWithCompletion", {}},
-      {[&] { EXPECT_EQ(controller.pushJobDescriptions(), names); }, "pushJobsAwaitingTriggerWithCompletion", {}},
-      {[&] { controller.triggerNotificationWithPayload(payload); }, "triggerPushNotificationWithPayload", {payload}},
-      {[&] { controller.addSyntheticJobWithType("type", "specifier", "2", -5); }, "addSyntheticJobWithType", {"type", "specifier", "2", -5}},
+      {[&] { EXPECT_EQ(controller.subscribedChannelIDs(), names); }, "subscribedChannelIDsWithCompletion:", {}},
+      {[&] { EXPECT_EQ(controller.pushJobDescriptions(), names); }, "pushJobsAwaitingTriggerWithCompletion:", {}},
+      {[&] { controller.triggerNotificationWithPayload(payload); }, "triggerPushNotificationWithPayload:", {payload}},
+      {[&] { controller.addSyntheticJobWithType("type", "specifier", "2", -5); }, "addSyntheticJobWithType:assetSpecifier:matchingAssetVersion:triggerInterval:", {"type", "specifier", "2", -5}},
   };
   std::size_t sent = 0;
   for (const auto& [perform, method, arguments] : cases) {
@@ -73,8 +73,8 @@ TEST_F(PushControllerTest, AsynchronousCallsReturnWhileTheServiceIsSilent) {
   controller.subscribedChannelIDsWithCompletion(nullptr);
   controller.subscribedChannelIDsWithCompletion(lists.callback());
 
-  EXPECT_EQ(nextCall(service).method(), "subscribeToChannelWithIdentifier");
-  EXPECT_EQ(nextCall(service).method(), "unsubscribeToChannelWithIdentifier");
+  EXPECT_EQ(nextCall(service).method(), "subscribeToChannelWithIdentifier:");
+  EXPECT_EQ(nextCall(service).method(), "unsubscribeToChannelWithIdentifier:");
   nextCall(service).reply({names});
   nextCall(service).reply({names});
   EXPECT_EQ(lists.take(), names);
@@ -97,7 +97,7 @@ TEST_F(PushControllerTest, LogsWhatTheServiceNotifies) {
   Service service(kServiceName, answering({}));
   controller.subscribeToChannelWithIdentifier("a");
   const Dictionary info{{"channel", "a"}};
-  nextCall(service).callClient("didReceivePushNotificationWithInfo", {info});
+  nextCall(service).callClient("didReceivePushNotificationWithInfo:", {info});
   const LogRecord record = log.await("Client received notification with info " + Value(info).description());
   EXPECT_EQ(record.level, LogLevel::kInfo);
   EXPECT_EQ(record.category, "PushNotification");

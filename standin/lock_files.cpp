@@ -73,8 +73,8 @@ Ref<ZVAutoAssetSetStatus> LockFiles::publish(const std::string& instance,
 }
 
 void LockFiles::write(const std::string& instance, const Ref<ZVAutoAssetSetStatus>& status) const {
-  if (Ref<Error> error; !writePersistedState(path(instance), kLockFilePolicyVersion,
-                                             {{kLockFileStatusKey, status}}, &error)) {
+  if (Ref<Error> error; !writePersistedState(path(instance), sets::kLockFilePolicyVersion,
+                                             {{sets::kLockFileStatusKey, status}}, &error)) {
     throw std::runtime_error(error->description());
   }
 }

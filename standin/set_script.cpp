@@ -10,7 +10,7 @@ namespace orvane::standin {
 namespace {
 
 bool isFolderName(const OptionalString& name) {
-  return name && !name->empty() && isSafeInFileName(*name) && isSafeFolderName(name);
+  return name && !name->empty() && isSafeInFileName(*name) && sets::isSafeFolderName(name);
 }
 
 LockKey keyFor(const ZVAutoAssetSetInfoInstance& client, const OptionalString& instance,

@@ -27,6 +27,17 @@ void post(Queue& queue, std::function<void(Parameters...)> callback, Arguments..
   }
 }
 
+/// Shares a client's callback, which is destroyed on `queue` whichever thread lets go of it last:
+/// what it holds may make a request as it ends. Null for an empty callback.
+template <class Callback>
+Ref<Callback> keptFor(Ref<Queue> queue, Callback callback) {
+  if (!callback) {
+    return nullptr;
+  }
+  return {new Callback(std::move(callback)),
+          [queue = std::move(queue)](Callback* kept) { queue->async([kept] { delete kept; }); }};
+}
+
 /// What one client class keeps for the life of the process, and the road that all its requests
 /// travel: check the queue, connect, send, judge the reply, log, complete.
 ///
@@ -93,15 +104,15 @@ class Channel {
   Ref<BrindleConnectClientProxy> progressProxy(
       const ProgressTexts& texts, Ref<Queue> queue,
       std::function<void(Ref<Status>, Ref<Error>)> progress) const {
-    return makeProxy([&log = description_.log(), &texts, queue = std::move(queue),
-                      progress = std::move(progress)](const Value& report) {
+    return makeProxy([&log = description_.log(), &texts, queue,
+                      progress = keptFor(queue, std::move(progress))](const Value& report) {
       const Ref<Status> status = report.object<Status>();
       if (!status) {
         ORVANE_LOG_ERROR(log, report.isPresent() ? texts.unexpected : texts.missing);
       } else if (!progress) {
         ORVANE_LOG_INFO(log, texts.unwanted, status->summary());
       } else {
-        post(*queue, progress, status, Ref<Error>());
+        queue->async([progress, status] { (*progress)(status, nullptr); });
       }
     });
   }

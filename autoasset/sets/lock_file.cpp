@@ -9,7 +9,7 @@
 #include "platform/object/text.h"
 #include "platform/system/files.h"
 
-namespace orvane {
+namespace orvane::sets {
 namespace {
 
 constexpr std::string_view kStandardContent = "AssetData";
@@ -147,4 +147,4 @@ LockedFile openLockFile(const LockFileRequest& request) {
   return {.file = std::move(file), .status = std::move(status)};
 }
 
-}  // namespace orvane
+}  // namespace orvane::sets

@@ -6,7 +6,7 @@
 #include "orvane/platform/object/error.h"
 #include "platform/system/descriptor.h"
 
-namespace orvane {
+namespace orvane::sets {
 
 /// Which lock file to open, and how its errors and log records name the attempt.
 struct LockFileRequest {
@@ -30,4 +30,4 @@ struct LockedFile {
 /// it points to is on disk. Runs on the locker queue.
 LockedFile openLockFile(const LockFileRequest& request);
 
-}  // namespace orvane
+}  // namespace orvane::sets

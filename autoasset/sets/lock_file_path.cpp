@@ -5,7 +5,7 @@
 #include "orvane/platform/object/format.h"
 #include "platform/object/text.h"
 
-namespace orvane {
+namespace orvane::sets {
 namespace {
 
 OptionalString normalizedComponent(const OptionalString& component) {
@@ -28,18 +28,18 @@ bool isSafeFolderName(const OptionalString& name) {
   return !name || (*name != "." && *name != ".." && name->find('\0') == std::string::npos);
 }
 
-bool isSafeInstanceName(const OptionalString& instance) {
-  return !instance || isSafeInFileName(*instance);
+bool areSafeNames(const SetName& set, const OptionalString& instance) {
+  return isSafeFolderName(set.clientDomainName) && isSafeFolderName(set.assetSetIdentifier) &&
+         (!instance || isSafeInFileName(*instance));
 }
 
 Ref<Error> refuseUnsafeNames(const char* operation, const SetName& set,
                              const OptionalString& instance) {
-  if (isSafeFolderName(set.clientDomainName) && isSafeFolderName(set.assetSetIdentifier) &&
-      isSafeInstanceName(instance)) {
+  if (areSafeNames(set, instance)) {
     return nullptr;
   }
   return ZVAutoAssetError::buildError(ZVAutoAssetErrorInvalidValue, operation, nullptr,
                                       kUnsafeNameDescription);
 }
 
-}  // namespace orvane
+}  // namespace orvane::sets

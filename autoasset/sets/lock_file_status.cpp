@@ -10,7 +10,7 @@
 #include "platform/brindle/persisted_state.h"
 #include "platform/system/files.h"
 
-namespace orvane {
+namespace orvane::sets {
 namespace {
 
 /// Enough for the latest file and an instance's own, however many sets a process uses.
@@ -110,4 +110,4 @@ Ref<ZVAutoAssetSetStatus> readLockedSetStatus(const std::string& path, const Des
   return status;
 }
 
-}  // namespace orvane
+}  // namespace orvane::sets

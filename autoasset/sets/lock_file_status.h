@@ -7,7 +7,7 @@
 #include "orvane/platform/object/error.h"
 #include "platform/system/descriptor.h"
 
-namespace orvane {
+namespace orvane::sets {
 
 /// @name What the persisted state of a lock file is made of
 /// @{
@@ -21,4 +21,4 @@ inline constexpr std::string_view kLockFileStatusKey = "sharedLockSetStatus";
 Ref<ZVAutoAssetSetStatus> readLockedSetStatus(const std::string& path, const Descriptor& file,
                                               Ref<Error>* error);
 
-}  // namespace orvane
+}  // namespace orvane::sets

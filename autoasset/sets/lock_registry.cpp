@@ -8,9 +8,8 @@
 #include "catalogue/support/log.h"
 #include "orvane/autoasset/records/error.h"
 #include "platform/brindle/support.h"
-#include "platform/system/files.h"
 
-namespace orvane {
+namespace orvane::sets {
 namespace {
 
 Ref<Error> endFailure(ZVAutoAssetErrorCode code, const std::string& description) {
@@ -50,7 +49,9 @@ LockOutcome LockRegistry::lock(const std::string& instance, const std::string& r
     outcome.record = ZVAutoAssetSetShortTermLock::initForAssetSetAtomicInstance(
         instance, path, locked.file.number(), reason);
     outcome.isNew = true;
-    entries.emplace(instance, Entry{outcome.record, std::move(locked.file)});
+    Entry& entry = entries[instance];
+    entry.record = outcome.record;
+    entry.lock.add(std::move(locked.file));
     if (opensOwnFile) {
       ORVANE_LOG_INFO(
           autoSetLog(),
@@ -94,7 +95,7 @@ LockOutcome LockRegistry::endOne(const std::string& instance, const std::string&
 LockOutcome LockRegistry::endInstance(const std::string& instance) {
   LockOutcome outcome;
   if (Entry* entry = lookUp(instance, outcome)) {
-    const bool wasOpen = entry->file.isOpen();
+    const bool wasOpen = entry->lock.isOpen();
     close("_shortTermEndAtomicLockSync(ending specific atomic-instance locks - all lock-reasons)",
           *entry);
     if (wasOpen) {
@@ -140,20 +141,19 @@ std::map<OptionalString, LockRegistry::ByAssetSetIdentifier>& LockRegistry::byCl
 void LockRegistry::count(Entry& entry, const std::string& reason, Descriptor reopened) {
   ZVAutoAssetSetShortTermLock& record = *entry.record;
   const std::int64_t lockCount = safeIntegerForKey(record.lockCountByReason, reason);
-  if (lockCount == 0 && entry.file.isOpen()) {
+  if (lockCount == 0 && entry.lock.isOpen()) {
     ORVANE_LOG_ERROR(
         autoSetLog(),
         "ZV-auto-set[AUTO-SHORT-TERM][FRAMEWORK]{_shortTermLockForAtomicInstance}\n[SHORT_FILE_CLOSE][%d] (%{public}@) | lockReason:%{public}@ | WARNING | first lock tracked, but already have tracked file descriptor (%d) | atomicInstanceFilename:%{public}@",
-        reopened.number(), record.assetSetAtomicInstance(), reason, entry.file.number(),
+        reopened.number(), record.assetSetAtomicInstance(), reason, entry.lock.number(),
         record.lockedFilename());
   }
   record.lockCountByReason.set(reason, lockCount + 1);
   ++record.totalLockCount;
 
-  // A lock on a file that the daemon has since replaced would keep nothing from it.
-  if (!entry.file.isOpen() || isRemoved(entry.file)) {
-    entry.file = std::move(reopened);
-    record.lockedFileDescriptor = entry.file.number();
+  if (!entry.lock.covers(record.lockedFilename())) {
+    entry.lock.add(std::move(reopened));
+    record.lockedFileDescriptor = entry.lock.number();
     return;
   }
   const int number = reopened.number();
@@ -172,7 +172,7 @@ void LockRegistry::count(Entry& entry, const std::string& reason, Descriptor reo
 
 void LockRegistry::close(std::string_view operation, Entry& entry) {
   const auto& record = entry.record;
-  if (!entry.file.isOpen()) {
+  if (!entry.lock.isOpen()) {
     ORVANE_LOG_INFO(
         autoSetLog(),
         "ZV-auto-set[AUTO-SHORT-TERM][FRAMEWORK]{%{public}@:_closeAndRemoveShortTermLock} | WARNING | invalid lockedFileDesciptor | shortTermLock:%{public}@",
@@ -180,7 +180,7 @@ void LockRegistry::close(std::string_view operation, Entry& entry) {
     return;
   }
   const int number = std::exchange(record->lockedFileDescriptor, -1);
-  if (const int errorNumber = entry.file.close()) {
+  if (const int errorNumber = entry.lock.close()) {
     ORVANE_LOG_ERROR(
         autoSetLog(),
         "ZV-auto-set[AUTO-SHORT-TERM][FRAMEWORK]{%{public}@:_closeAndRemoveShortTermLock}\n[SHORT_FILE_CLOSE][%d] (%{public}@) | WARNING | failed close of shared lock file | errno:%d | shortTermLock:%{public}@",
@@ -258,4 +258,4 @@ void logLockerResult(std::string_view operation, const SetName& set, const Optio
   }
 }
 
-}  // namespace orvane
+}  // namespace orvane::sets

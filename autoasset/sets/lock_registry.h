@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "autoasset/sets/lock_file_path.h"
+#include "autoasset/sets/shared_lock.h"
 #include "orvane/autoasset/sets/short_term_lock.h"
 #include "orvane/autoasset/sets/status.h"
 #include "orvane/platform/object/error.h"
 #include "platform/system/descriptor.h"
 
-namespace orvane {
+namespace orvane::sets {
 
 /// What came of locking or ending. A record may come with an error; it stays on the locker queue.
 struct LockOutcome {
@@ -20,7 +21,7 @@ struct LockOutcome {
   Ref<Error> error;
 };
 
-/// One set's part of the process-wide registry of short-term locks, in which one descriptor serves
+/// One set's part of the process-wide registry of short-term locks, in which one SharedLock serves
 /// all locks of an instance. It is made and used within one item of the locker queue.
 class LockRegistry {
  public:
@@ -42,7 +43,7 @@ class LockRegistry {
  private:
   struct Entry {
     Ref<ZVAutoAssetSetShortTermLock> record;
-    Descriptor file;
+    SharedLock lock;
   };
   using ByAtomicInstance = std::map<std::string, Entry>;
   using ByAssetSetIdentifier = std::map<OptionalString, ByAtomicInstance>;
@@ -62,4 +63,4 @@ void logLockerResult(std::string_view operation, const SetName& set, const Optio
                      const OptionalString& instance, const OptionalString& path,
                      const LockOutcome& outcome);
 
-}  // namespace orvane
+}  // namespace orvane::sets

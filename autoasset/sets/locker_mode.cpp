@@ -19,12 +19,14 @@ ShortTermLocker lockerOf(const ZVAutoAssetSet& set) {
   return {{set.clientDomainName, set.assetSetIdentifier}, channel().privateStateQueue()};
 }
 
-/// A completion for the locker that posts its results to the client's.
+/// A completion for the locker that posts its results to the client's. That is moved on, so that
+/// nothing it holds is destroyed on the private state queue.
 template <class Completion>
 auto postingTo(const ZVAutoAssetSet& set, Completion completion) {
-  return
-      [queue = set.completionDispatchQueue(), completion = std::move(completion)](
-          const auto& result, const Ref<Error>& error) { post(*queue, completion, result, error); };
+  return [queue = set.completionDispatchQueue(), completion = std::move(completion)](
+             const auto& result, const Ref<Error>& error) mutable {
+    post(*queue, std::move(completion), result, error);
+  };
 }
 
 /// A completion for the locker that fills two out-arguments.
@@ -88,8 +90,9 @@ void ZVAutoAssetSet::_shortTermLockAtomic(OptionalString reason, OptionalString 
     return;
   }
   const char* operation = validatesContent ? "auto-set(lockAtomic)" : "auto-set(lockAtomic:Fast)";
-  channel().privateStateQueue()->async(
-      [operation, finish = std::move(finish)] { finish(nullptr, restrictedToLocker(operation)); });
+  channel().privateStateQueue()->async([operation, finish = std::move(finish)]() mutable {
+    finish(nullptr, restrictedToLocker(operation));
+  });
 }
 
 Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::_lockAtomicSync(OptionalString reason,

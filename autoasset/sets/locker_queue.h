@@ -2,7 +2,7 @@
 
 #include "orvane/platform/queue/queue.h"
 
-namespace orvane {
+namespace orvane::sets {
 
 /// The serial queue that owns the registry of short-term locks and the cache of statuses, and on
 /// which their lock files are opened and closed.
@@ -12,4 +12,4 @@ inline const Ref<Queue>& lockerQueue() {
   return queue;
 }
 
-}  // namespace orvane
+}  // namespace orvane::sets

@@ -6,12 +6,16 @@
 #include <utility>
 
 #include "autoasset/sets/lock_file_path.h"
+#include "autoasset/sets/shared_lock.h"
 #include "catalogue/support/log.h"
 #include "orvane/autoasset/records/error.h"
 #include "platform/object/text.h"
 #include "platform/system/files.h"
 
 namespace orvane {
+
+using namespace sets;
+
 namespace {
 
 constexpr const char* kAcquire =
@@ -21,7 +25,7 @@ constexpr const char* kEnd = "[AUTO-SHORT-TERM][FRAMEWORK][RAPID-LOCK]{endShortT
 struct LockTable {
   struct Entry {
     std::int64_t count = 0;
-    Descriptor file;
+    SharedLock lock;
   };
 
   // Held across every check, open and close, so that they are strictly ordered.
@@ -59,7 +63,7 @@ Dictionary ZVAutoAssetSetRapidLock::lockRecords() {
   const std::lock_guard guard(table.mutex);
   Dictionary records;
   for (const auto& [path, entry] : table.byPath) {
-    records.set(path, Array{entry.count, entry.file.number()});
+    records.set(path, Array{entry.count, entry.lock.number()});
   }
   return records;
 }
@@ -68,34 +72,33 @@ Ref<Error> ZVAutoAssetSetRapidLock::acquireShortTermLockSync() const {
   if (!assetSetAtomicInstance) {
     return failure(kAcquire, ZVAutoAssetErrorInvalidValue, "Atomic instance not set on object");
   }
-  if (!isSafeFolderName(clientDomainName) || !isSafeFolderName(assetSetIdentifier) ||
-      !isSafeInstanceName(assetSetAtomicInstance)) {
+  if (!areSafeNames({clientDomainName, assetSetIdentifier}, assetSetAtomicInstance)) {
     return failure(kAcquire, ZVAutoAssetErrorInvalidValue, kUnsafeNameDescription);
   }
 
+  const std::string path = shortTermLockFileName.value_or("");
   LockTable& table = lockTable();
   const std::lock_guard guard(table.mutex);
   if (const auto held = table.byPath.find(shortTermLockFileName); held != table.byPath.end()) {
+    if (held->second.lock.covers(path)) {
+      ++held->second.count;
+      return nullptr;
+    }
     if (auto error = checkLockFileValidity()) {
       table.byPath.erase(held);
       return error;
     }
-    // A lock on a file that the daemon has since replaced would keep nothing from it.
-    if (!isRemoved(held->second.file)) {
-      ++held->second.count;
-      return nullptr;
-    }
   }
 
   int errorNumber = 0;
-  Descriptor file = openWithSharedLock(shortTermLockFileName.value_or(""), errorNumber);
+  Descriptor file = openWithSharedLock(path, errorNumber);
   if (!file.isOpen()) {
     return failure(kAcquire, ZVAutoAssetErrorFailedSharedLockPreparation,
                    formatText("Failed to open lock file for %@ | Error: %s", summary(),
                               errnoText(errorNumber)));
   }
   LockTable::Entry& entry = table.byPath[shortTermLockFileName];
-  entry.file = std::move(file);
+  entry.lock.add(std::move(file));
   ++entry.count;
   return nullptr;
 }

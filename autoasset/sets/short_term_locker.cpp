@@ -10,7 +10,7 @@
 #include "catalogue/support/log.h"
 #include "orvane/autoasset/records/error.h"
 
-namespace orvane {
+namespace orvane::sets {
 namespace {
 
 using StatusResult = std::pair<Ref<ZVAutoAssetSetStatus>, Ref<Error>>;
@@ -173,4 +173,4 @@ void ShortTermLocker::currentStatus(bool isSynchronous, StatusCompletion complet
   run(isSynchronous, &readLatestStatus, std::move(completion));
 }
 
-}  // namespace orvane
+}  // namespace orvane::sets

@@ -8,9 +8,9 @@
 #include "orvane/platform/object/error.h"
 #include "orvane/platform/queue/queue.h"
 
-namespace orvane {
+namespace orvane::sets {
 
-/// Locks the atomic instances of one set through the daemon's lock files, without any message.
+/// Locks the atomic instances of one set through the service's lock files, without any message.
 ///
 /// A locker is only a name: the locks are counted for the whole process, so one may be ended
 /// through another locker of the same set, and a temporary locker serves as well as any.
@@ -50,4 +50,4 @@ class ShortTermLocker {
   Ref<Queue> replyQueue_;
 };
 
-}  // namespace orvane
+}  // namespace orvane::sets

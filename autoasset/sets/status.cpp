@@ -21,7 +21,7 @@ Ref<ZVAutoAssetSetStatus> ZVAutoAssetSetStatus::initStatusForClientDomain(
 std::string ZVAutoAssetSetStatus::shortTermLockFilename(const OptionalString& clientDomainName,
                                                         const OptionalString& assetSetIdentifier,
                                                         const OptionalString& setAtomicInstance) {
-  return lockFilePath({clientDomainName, assetSetIdentifier}, setAtomicInstance);
+  return sets::lockFilePath({clientDomainName, assetSetIdentifier}, setAtomicInstance);
 }
 
 Ref<ZVAutoAssetSetProgress> ZVAutoAssetSetStatus::downloadProgress() const {

@@ -145,6 +145,14 @@ bool isRemoved(const Descriptor& file) {
   return fstat(file.number(), &status) == 0 && status.st_nlink == 0;
 }
 
+bool isFileAt(const Descriptor& file, const std::string& path) {
+  struct stat opened {};
+  struct stat named {};
+  return fstat(file.number(), &opened) == 0 && opened.st_nlink > 0 &&
+         stat(kernelPath(path), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
 std::optional<Data> readFile(const std::string& path, Ref<Error>* error) {
   const Descriptor file = openForReading(path);
   if (!succeeded(errorOf(file.number()), path, error)) {
@@ -188,14 +196,12 @@ bool writePropertyListFile(const std::string& path, const Value& root, Ref<Error
 Descriptor openWithSharedLock(const std::string& path, int& errorNumber) {
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     Descriptor file = openForReading(path);
-    struct stat status {};
-    if (!file.isOpen() || flock(file.number(), LOCK_SH | LOCK_NB) != 0 ||
-        fstat(file.number(), &status) != 0) {
+    if (!file.isOpen() || flock(file.number(), LOCK_SH | LOCK_NB) != 0) {
       errorNumber = errno;
       return {};
     }
-    // A lock on a file that has lost its name holds nothing back. It may have a successor.
-    if (status.st_nlink > 0) {
+    // A lock on a file that has lost this name holds nothing back. It may have a successor.
+    if (isFileAt(file, path)) {
       errorNumber = 0;
       return file;
     }

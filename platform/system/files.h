@@ -42,6 +42,9 @@ Date fileClockNow();
 /// Whether an open file has lost its last name, by being removed or replaced.
 bool isRemoved(const Descriptor& file);
 
+/// Whether `path` names the open file now, following symbolic links.
+bool isFileAt(const Descriptor& file, const std::string& path);
+
 /// The whole of a regular file of at most kMaxEncodedSize bytes.
 std::optional<Data> readFile(const std::string& path, Ref<Error>* error = nullptr);
 /// The same from an open file, from its start and without moving its offset.

@@ -15,13 +15,17 @@ using SetHandle = test::SetHandleTest;
 
 TEST_F(SetHandle, KeepsAllButItsQueueInAnArchive) {
   const auto set = test::roundTrip(set_);
-  EXPECT_EQ(set->description(), "autoAssetSetClientName:client|assetSetIdentifier:set|shortTermLocker:N|autoAssetEntries:1");
+  EXPECT_EQ(
+      set->description(),
+      "autoAssetSetClientName:client|assetSetIdentifier:set|shortTermLocker:N|autoAssetEntries:1");
   EXPECT_EQ(set->clientDomainName, "domain");
   EXPECT_TRUE(set->autoAssetEntries->at(0)->isEqual(set_->autoAssetEntries->at(0)));
   EXPECT_EQ(set->completionDispatchQueue()->label(), "com.torvex.Orvane.autoassetset.client");
 
   const auto locker = test::roundTrip(locker_);
-  EXPECT_EQ(locker->description(), "autoAssetSetClientName:SHORT_TERM_LOCKER|assetSetIdentifier:set|shortTermLocker:Y|autoAssetEntries:N");
+  EXPECT_EQ(
+      locker->description(),
+      "autoAssetSetClientName:SHORT_TERM_LOCKER|assetSetIdentifier:set|shortTermLocker:Y|autoAssetEntries:N");
   EXPECT_EQ(locker->updateCategoryDesiredByClient, "category");
 
   standin::LockFiles("domain", "set").publish("one");
@@ -32,7 +36,8 @@ TEST_F(SetHandle, KeepsAllButItsQueueInAnArchive) {
 
 TEST_F(SetHandle, WithoutAQueueHasTheDefaultOne) {
   Ref<Error> error = Error::make("stale", 1);
-  EXPECT_EQ(Set::initLockerUsingClientDomain("domain", "set", &error)->completionDispatchQueue(), Set::defaultDispatchQueue());
+  EXPECT_EQ(Set::initLockerUsingClientDomain("domain", "set", &error)->completionDispatchQueue(),
+            Set::defaultDispatchQueue());
   EXPECT_EQ(error, nullptr);
 }
 
@@ -65,7 +70,8 @@ TEST_F(SetHandle, ALockerWorksOnTheLockFilesAlone) {
 
 TEST_F(SetHandle, AShortTermLockValidatesContentUnlessToldNotTo) {
   const auto status = standin::LockFiles("domain", "set").publish("one");
-  const std::filesystem::path content = status->latestDowloadedAtomicInstanceEntries->at(0)->localContentURL()->path();
+  const std::filesystem::path content =
+      status->latestDowloadedAtomicInstanceEntries->at(0)->localContentURL()->path();
   std::filesystem::remove_all(content.parent_path());
 
   Ref<Error> error;
@@ -81,9 +87,60 @@ TEST_F(SetHandle, AShortTermLockValidatesContentUnlessToldNotTo) {
   EXPECT_EQ(std::get<Ref<Error>>(calls.take()), nullptr);
 }
 
+TEST_F(SetHandle, ACompletionMayMakeAnyRequest) {
+  standin::LockFiles("domain", "set").publish("one");
+  service_.replyWith(found(usualStatus()));
+  const test::Calls<Ref<Status>, Ref<Error>> calls(queue_);
+  const auto goOn = [&](auto...) {
+    EXPECT_NE(locker_->lockAtomicSync("r", "one"), nullptr);
+    EXPECT_EQ(locker_->endAtomicLockSync("r", "one"), nullptr);
+    EXPECT_EQ(set_->lockAtomicSync("r", "one", kWaitNone), "latest");
+    locker_->currentSetStatus(calls.callback());
+    set_->currentSetStatus(calls.callback());
+  };
+  locker_->lockAtomic("r", "one", goOn);
+  locker_->needForAtomic("refused", goOn);
+  set_->needForAtomic("r", goOn);
+  for (int call = 0; call < 6; ++call) {
+    EXPECT_EQ(std::get<Ref<Error>>(calls.take()), nullptr);
+  }
+}
+
+TEST_F(SetHandle, ACallbackIsNeverCopiedAndEndsOnTheCompletionQueue) {
+  // Its destructor could make a request, which the library's own queues do not allow.
+  struct Callback {
+    test::Inbox<std::string> events;
+    Ref<Queue> queue;
+    int callCount = 0;
+
+    Callback(test::Inbox<std::string> inbox, Ref<Queue> home) : events(inbox), queue(home) {}
+    Callback(const Callback& other) : Callback(other.events, other.queue) { events.put("copied"); }
+    Callback(Callback&& other) noexcept : Callback(other.events, std::move(other.queue)) {}
+    ~Callback() {
+      if (queue) {
+        events.put(queue->isCurrent() ? formatText("%d calls", callCount) : "elsewhere");
+      }
+    }
+    void operator()(const Ref<Status>& /*status*/, const Ref<Error>& /*error*/) { ++callCount; }
+  };
+  const test::Inbox<std::string> events;
+  for (const auto& set : {locker_, set_}) {
+    set->lockAtomic("r", "one", Callback(events, queue_));
+    EXPECT_EQ(events.take(), "1 calls");
+  }
+
+  set_->lockAtomic("r", "one", kWaitNone, Callback(events, queue_), nullptr);
+  const auto exchange = service_.next();
+  exchange.progress(usualStatus());
+  exchange.progress(usualStatus());
+  exchange.reply(found(usualStatus()));
+  EXPECT_EQ(events.take(), "2 calls");
+}
+
 TEST_F(SetHandle, ANormalHandleTakesNoShortTermLock) {
   const auto isRestricted = [](const Ref<Error>& error, const char* operation) {
-    return test::isAutoAssetError(error, 6581, operation, "restricted to SHORT-TERM locker instance");
+    return test::isAutoAssetError(error, 6581, operation,
+                                  "restricted to SHORT-TERM locker instance");
   };
   const test::Calls<Ref<Status>, Ref<Error>> calls(queue_);
   set_->lockAtomic("r", "one", calls.callback());
@@ -109,9 +166,12 @@ TEST_F(SetHandle, EndingAClientsLocksChecksItsArguments) {
       {std::nullopt, "ALL_INSTANCES", -1},
       {"r", "all_instances", 0},
       {"r", std::nullopt, -5},
-      {std::nullopt, "ALL_INSTANCES", 1, "endLockReason is nil but endLockCount is not ZV_END_ATOMIC_LOCKS_COUNT_ALL"},
-      {"r", "ALL_INSTANCES", 2, "ZV_END_ATOMIC_LOCKS_ALL_INSTANCES is specified but endLockCount is not ZV_END_ATOMIC_LOCKS_COUNT_ALL"},
-      {"r", "ALL_INSTANCES", -1, "ZV_END_ATOMIC_LOCKS_ALL_INSTANCES is specified but endLockReason is not nil"},
+      {std::nullopt, "ALL_INSTANCES", 1,
+       "endLockReason is nil but endLockCount is not ZV_END_ATOMIC_LOCKS_COUNT_ALL"},
+      {"r", "ALL_INSTANCES", 2,
+       "ZV_END_ATOMIC_LOCKS_ALL_INSTANCES is specified but endLockCount is not ZV_END_ATOMIC_LOCKS_COUNT_ALL"},
+      {"r", "ALL_INSTANCES", -1,
+       "ZV_END_ATOMIC_LOCKS_ALL_INSTANCES is specified but endLockReason is not nil"},
   };
   service_.replyWith();
   const test::Calls<OptionalString, Ref<Error>> calls(Set::defaultDispatchQueue());
@@ -131,7 +191,8 @@ TEST_F(SetHandle, EndingAClientsLocksChecksItsArguments) {
 TEST_F(SetHandle, AnOperationOfTheClassNeedsItsCompletion) {
   Set::endAtomicLocks("r", "domain", "other", "set", "one", 1, nullptr);
   Set::eliminateAtomic("r", "domain", "set", nullptr);
-  EXPECT_TRUE(log_.contains("ZV-auto-set{+endAtomicLocks} | no client completion block | +endAtomicLocks:MissingParameter(6102)"));
+  EXPECT_TRUE(log_.contains(
+      "ZV-auto-set{+endAtomicLocks} | no client completion block | +endAtomicLocks:MissingParameter(6102)"));
   EXPECT_TRUE(log_.contains("ZV-auto-set{+eliminateAtomic} | no client completion block"));
 
   set_->needForAtomic("r", nullptr);

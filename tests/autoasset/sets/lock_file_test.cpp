@@ -12,6 +12,8 @@ namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using sets::lockerQueue;
+using sets::readLockedSetStatus;
 using std::nullopt;
 using test::FailsWith;
 using test::openLockFiles;

@@ -80,7 +80,7 @@ class LockerFixture : public testing::Test {
     Ref<Error> error;
   };
 
-  ShortTermLocker locker() const { return {set_, replyQueue_}; }
+  sets::ShortTermLocker locker() const { return {set_, replyQueue_}; }
 
   Result lock(const OptionalString& reason, const OptionalString& instance,
               bool validates = true) const {
@@ -108,7 +108,7 @@ class LockerFixture : public testing::Test {
     return result;
   }
 
-  SetName set_{"domain", "set"};
+  sets::SetName set_{"domain", "set"};
   const standin::LockFiles files_{"domain", "set"};
   const Ref<Queue> replyQueue_ = Queue::serial("replies");
 };

@@ -99,6 +99,18 @@ TEST_F(RapidLockTest, AnotherAcquisitionMovesToAFileThatReplacedTheLockedOne) {
   EXPECT_EQ(openLockFiles(), 0);
 }
 
+TEST_F(RapidLockTest, AFileThatWasMovedAsideDoesNotStandForItsSuccessor) {
+  rapid_->acquireShortTermLockSync();
+  std::filesystem::rename(path_, files_.path("aside"));
+  files_.publish("X");
+  EXPECT_FALSE(rapid_->acquireShortTermLockSync());
+  EXPECT_FALSE(daemonCanLock(path_));
+  EXPECT_FALSE(daemonCanLock(files_.path("aside")));
+  rapid_->endShortTermLockSync();
+  rapid_->endShortTermLockSync();
+  EXPECT_EQ(openLockFiles(), 0);
+}
+
 TEST_F(RapidLockTest, AKilledHolderLeavesNoLock) {
   test::expectLockDiesWithItsHolder(path_, [&] { return !rapid_->acquireShortTermLockSync(); });
 }

@@ -12,6 +12,8 @@
 namespace orvane {
 namespace {
 
+using sets::lockerQueue;
+using sets::SetName;
 using std::nullopt;
 using test::daemonCanLock;
 using test::FailsWith;
@@ -134,6 +136,27 @@ TEST_F(ShortTermLockerTest, AnotherLockMovesToAFileThatReplacedTheLockedOne) {
   EXPECT_FALSE(lock("A", "X").error);
   EXPECT_FALSE(daemonCanLock(files_.path("X")));
   EXPECT_EQ(openLockFiles(), 1);
+}
+
+TEST_F(ShortTermLockerTest, APathThatNamesSeveralFilesInTurnHoldsThemAll) {
+  files_.publish("X");
+  files_.publish("Y");
+  for (const char* instance : {"X", "Y", "X"}) {
+    files_.makeLatest(instance);
+    EXPECT_EQ(lock("A", "latest").status->latestDownloadedAtomicInstance, instance);
+  }
+  EXPECT_FALSE(daemonCanLock(files_.path("X")));
+  EXPECT_FALSE(daemonCanLock(files_.path("Y")));
+  EXPECT_EQ(openLockFiles(), 2);
+  EXPECT_FALSE(end(nullopt, "latest"));
+  EXPECT_EQ(openLockFiles(), 0);
+}
+
+TEST_F(ShortTermLockerTest, ANamedLockHoldsItsOwnFileWhenTheLatestIsACopy) {
+  files_.write("latest", files_.publish("X"));
+  EXPECT_FALSE(lock("A", nullopt).error);
+  EXPECT_FALSE(lock("A", "X").error);
+  EXPECT_FALSE(daemonCanLock(files_.path("X")));
 }
 
 TEST_F(ShortTermLockerTest, ReadingTheStatusHoldsNothing) {

@@ -36,7 +36,7 @@ inline constexpr const char* ZV_END_ATOMIC_LOCKS_ALL_INSTANCES = "ALL_INSTANCES"
 /// and does not wait for progress to be delivered. On failure the results are absent, and an error
 /// of the service or the connection is handed on unchanged.
 ///
-/// Operations may be called from any thread while none changes the members.
+/// Operations may be called from any thread while none changes the members, and from a completion.
 class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
  public:
   using IdentifierCompletion = std::function<void(OptionalString assetSetIdentifier, Ref<Error>)>;
@@ -193,7 +193,8 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   /// @name Short-term lock
   /// The forms without a timeout, which a normal handle fails with 6581. They lock the file of the
   /// instance, or of the latest one for none, and yield the status in it. Unless told otherwise,
-  /// they check that its content is on disk. The reason is required (6102).
+  /// they check that its content is on disk. The reason is required (6102), and a name that would
+  /// lead out of the set's folder is refused (6108).
   ///
   /// Locks are counted for the whole process, and last until they are ended or it exits. Only the
   /// error tells whether one was taken: a failure may come with the latest file's status.
@@ -253,7 +254,8 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
 
   /// @name End a lock
   /// A locker ends one short-term lock; without a reason, all of the instance; without both, all of
-  /// the set. Its completion is given the set's identifier even on failure.
+  /// the set. Its completion is given the set's identifier even on failure. An instance whose locks
+  /// were ended one by one stays known: ending one more fails with 6501, not with 6110.
   /// @{
   void endAtomicLock(OptionalString reason, OptionalString atomicInstance,
                      IdentifierCompletion completion) const;

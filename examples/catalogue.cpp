@@ -49,6 +49,7 @@ int main() {
   std::cout << formatText("found %@\n", asset);
 
   if (!asset->wasLocal()) {
+    // Reports have a queue of their own, so the last ones may come after the completion.
     asset->attachProgressCallBack([](const Ref<ZVProgressNotification>& progress) {
       std::cout << formatText("downloaded %d of %d bytes\n", progress->totalWritten,
                               progress->totalExpected);

@@ -22,7 +22,8 @@ class ORVANE_EXPORT ZVProgressNotification final {
 };
 
 /// Runs on the library's serial progress queue, for every report. It must not start an asset
-/// download, since that may wait for the same queue.
+/// download, since that may wait for the same queue. Completions run on another queue, so the last
+/// reports may come after that of their download.
 using ZVProgressCallback = std::function<void(const Ref<ZVProgressNotification>&)>;
 
 /// The callbacks of one download, in the order they were added. One thread at a time may use it.

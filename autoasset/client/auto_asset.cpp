@@ -203,10 +203,7 @@ bool ZVAutoAsset::hasStartupActivatedCompletedOnce() {
 Ref<Error> ZVAutoAsset::setupConnectionState() { return channel().setupConnectionState(); }
 
 void ZVAutoAsset::connectToServerFrameworkCompletion(const ErrorCompletion& completion) {
-  Ref<Error> error = setupConnectionState();
-  if (completion) {
-    completion(std::move(error));
-  }
+  channel().connectToServerFrameworkCompletion(completion);
 }
 
 Ref<ZVAutoAssetSelector> ZVAutoAsset::assetSelectorForAssetTargetOSVersion(

@@ -25,11 +25,10 @@ auto searchReading(Take take) {
   return [take = std::move(take)](const Reply& reply) -> Outcome<Results...> {
     const auto found = reply.record<ZVAutoAssetInfoFound>("found");
     if (!found) {
-      return Failure{.description = kNoFoundInformation};
+      return nothingFound();
     }
     if (const auto& status = found->currentStatus(); status && status->newerVersionError) {
-      return Failure{.responseError = status->newerVersionError,
-                     .description = "found-information indicated error"};
+      return indicatedByStatus(status->newerVersionError);
     }
     reply.logSuccess([&] { return found->summary(); });
     return take(*found);
@@ -54,7 +53,7 @@ Call<Ref<ZVAutoAssetStatus>> statusCall(const ZVAutoAsset& handle) {
                   const Reply& reply) -> Outcome<Ref<ZVAutoAssetStatus>> {
         const auto found = reply.record<ZVAutoAssetInfoFound>("found");
         if (!found) {
-          return Failure{.description = kNoFoundInformation};
+          return nothingFound();
         }
         if (!found->currentStatus()) {
           return Failure{.description = "found-information yet no status provided"};
@@ -78,7 +77,7 @@ void ZVAutoAsset::interestInContent(OptionalString reason, Ref<ZVAutoAssetPolicy
 
 Ref<Error> ZVAutoAsset::interestInContentSync(OptionalString reason,
                                               Ref<ZVAutoAssetPolicy> interestPolicy) {
-  return runForError(interestCall(*this, std::move(reason), std::move(interestPolicy)));
+  return channel().runForError(interestCall(*this, std::move(reason), std::move(interestPolicy)));
 }
 
 Call<Ref<ZVAutoAssetSelector>, bool, std::optional<Dictionary>> ZVAutoAsset::_checkForNewer(
@@ -121,8 +120,8 @@ Ref<ZVAutoAssetSelector> ZVAutoAsset::checkForNewerSync(
     OptionalString reason, Ref<ZVAutoAssetPolicy> usagePolicy, std::int64_t timeout,
     std::optional<Dictionary>* discoveredAttributes, Ref<Error>* error) {
   bool newerDiscovered = false;
-  return runForResult(_checkForNewer(std::move(reason), std::move(usagePolicy), timeout),
-                      &newerDiscovered, discoveredAttributes, error);
+  return channel().runForResult(_checkForNewer(std::move(reason), std::move(usagePolicy), timeout),
+                                &newerDiscovered, discoveredAttributes, error);
 }
 
 Call<Ref<ZVAutoAssetSelector>, std::optional<Dictionary>> ZVAutoAsset::_determineIfAvailable(
@@ -153,8 +152,8 @@ void ZVAutoAsset::determineIfAvailable(OptionalString reason, std::int64_t timeo
 Ref<ZVAutoAssetSelector> ZVAutoAsset::determineIfAvailableSync(
     OptionalString reason, std::int64_t timeout, std::optional<Dictionary>* discoveredAttributes,
     Ref<Error>* error) {
-  return runForResult(_determineIfAvailable(std::move(reason), timeout), discoveredAttributes,
-                      error);
+  return channel().runForResult(_determineIfAvailable(std::move(reason), timeout),
+                                discoveredAttributes, error);
 }
 
 void ZVAutoAsset::currentStatus(StatusCompletion completion) {
@@ -162,7 +161,7 @@ void ZVAutoAsset::currentStatus(StatusCompletion completion) {
 }
 
 Ref<ZVAutoAssetStatus> ZVAutoAsset::currentStatusSync(Ref<Error>* error) {
-  return runForResult(statusCall(*this), error);
+  return channel().runForResult(statusCall(*this), error);
 }
 
 }  // namespace orvane

@@ -30,7 +30,7 @@ Call<Ref<ZVAutoAssetSelector>> mapCall(const ZVAutoAsset& handle, OptionalString
                   const Reply& reply) -> Outcome<Ref<ZVAutoAssetSelector>> {
         const auto found = reply.record<ZVAutoAssetInfoFound>("found");
         if (!found) {
-          return Failure{.description = kNoFoundInformation};
+          return nothingFound();
         }
         reply.logSuccess([&] { return found->summary(); });
         return std::tuple(found->fullAssetSelector());
@@ -68,7 +68,7 @@ ZVAutoAsset::_lockContent(OptionalString reason, Ref<ZVAutoAssetPolicy> usagePol
       -> Outcome<Ref<ZVAutoAssetSelector>, bool, std::optional<Url>, Ref<ZVAutoAssetStatus>> {
     const auto found = reply.record<ZVAutoAssetInfoFound>("found");
     if (!found) {
-      return Failure{.description = kNoFoundInformation};
+      return nothingFound();
     }
     const auto desire = reply.record<ZVAutoAssetInfoDesire>("desire");
     const Ref<ZVAutoAssetStatus>& status = found->currentStatus();
@@ -83,9 +83,7 @@ ZVAutoAsset::_lockContent(OptionalString reason, Ref<ZVAutoAssetPolicy> usagePol
         ++content.locks;
       }
     }
-    ZVAutoAssetAuthorizationPolicy::consumeSandboxExtension(
-        reply.message["sandboxExtensionKey"].string(),
-        reply.message["sandboxExtensionPathKey"].string());
+    ZVAutoAssetAuthorizationPolicy::consumeSandboxExtensionFromMessage(reply.message);
     reply.logSuccess([&] { return found->summary(); });
     return std::tuple(found->fullAssetSelector(), true, found->localContentURL(), nullptr);
   };
@@ -151,7 +149,7 @@ void ZVAutoAsset::mapLockedContent(OptionalString reason, SelectorCompletion com
 
 Ref<ZVAutoAssetSelector> ZVAutoAsset::mapLockedContentSync(OptionalString reason,
                                                            Ref<Error>* error) {
-  return runForResult(mapCall(*this, std::move(reason)), error);
+  return channel().runForResult(mapCall(*this, std::move(reason)), error);
 }
 
 void ZVAutoAsset::continueLockUsage(OptionalString reason, SelectorCompletion completion) {
@@ -166,7 +164,7 @@ void ZVAutoAsset::continueLockUsage(OptionalString reason, Ref<ZVAutoAssetPolicy
 
 Ref<Error> ZVAutoAsset::continueLockUsageSync(OptionalString reason,
                                               Ref<ZVAutoAssetPolicy> usagePolicy) {
-  return runForError(continueCall(*this, std::move(reason), std::move(usagePolicy)));
+  return channel().runForError(continueCall(*this, std::move(reason), std::move(usagePolicy)));
 }
 
 Call<Ref<ZVAutoAssetSelector>> ZVAutoAsset::_endLockUsage(OptionalString reason) {
@@ -204,7 +202,7 @@ void ZVAutoAsset::endLockUsage(OptionalString reason, SelectorCompletion complet
 }
 
 Ref<Error> ZVAutoAsset::endLockUsageSync(OptionalString reason) {
-  return runForError(_endLockUsage(std::move(reason)));
+  return channel().runForError(_endLockUsage(std::move(reason)));
 }
 
 }  // namespace orvane

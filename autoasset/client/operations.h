@@ -201,7 +201,7 @@ inline constexpr Operation kSuspensionStatus{
     .errorOperation = "status",
 };
 
-inline constexpr const Operation* kAllOperations[] = {
+inline constexpr const Operation* kOperations[] = {
     &kInterestInContent,
     &kCheckForNewer,
     &kDetermineIfAvailable,

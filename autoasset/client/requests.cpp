@@ -18,10 +18,7 @@ void registerAllowlists() {
               ZVAutoAssetInfoEnd, ZVAutoAssetInfoListen, ZVAutoAssetInfoStaging,
               ZVAutoAssetInfoStaged, ZVAutoAssetSelector, ZVAutoAssetPolicy, ZVAutoAssetStatus,
               ZVAutoAssetNotifications, suspension::Info>();
-  for (const Operation* operation : kAllOperations) {
-    BrindleConnectClientPolicy::setAllowlistedClasses(allowed, operation->request);
-    BrindleConnectClientPolicy::setAllowlistedClasses(allowed, replyName(operation->request));
-  }
+  allowBothWays(allowed, kOperations);
 }
 
 }  // namespace
@@ -65,15 +62,6 @@ Ref<ZVAutoAssetInfoInstance> updateInstance(const OptionalString& targetOSVersio
   auto selector =
       ZVAutoAsset::assetSelectorForAssetTargetOSVersion(targetOSVersion, targetBuildVersion);
   return ZVAutoAsset::initForClientName(processName(), std::move(selector))->infoInstance();
-}
-
-bool admitsStaticCall(const Voice& voice, std::string_view name, bool hasCompletion) {
-  channel().privateStateQueue()->assertNotCurrent();
-  if (!hasCompletion) {
-    channel().frameworkInstanceSetLogDomain();
-    voice.logMissingCompletion(formatText("+%@", name));
-  }
-  return hasCompletion;
 }
 
 }  // namespace orvane::client

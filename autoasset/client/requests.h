@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string_view>
-#include <tuple>
-#include <utility>
-
 #include "autoasset/client/operations.h"
 #include "autoasset/records/channel.h"
 #include "catalogue/support/log.h"
@@ -14,8 +10,6 @@
 namespace orvane::client {
 
 inline constexpr Voice kVoice{.tag = "ZV-auto", .log = &autoAssetLog};
-
-inline constexpr std::string_view kNoFoundInformation = "no found-information provided by server";
 
 Channel& channel();
 
@@ -31,25 +25,5 @@ Call<Ref<ZVAutoAssetSelector>> selectorCall(const ZVAutoAsset& handle, const Ope
 Ref<ZVAutoAssetInfoInstance> updateInstance(
     const OptionalString& targetOSVersion = std::nullopt,
     const OptionalString& targetBuildVersion = std::nullopt);
-
-/// Whether the static operation of that name may go ahead. One without a completion is logged.
-bool admitsStaticCall(const Voice& voice, std::string_view name, bool hasCompletion);
-
-/// Makes the request and returns only its error.
-template <class... Results>
-Ref<Error> runForError(Call<Results...> call) {
-  return std::get<Ref<Error>>(channel().run(std::move(call)));
-}
-
-/// Makes the request and returns its first result. `outs` take the others, and then the error.
-template <class First, class... Others, class... Outs>
-First runForResult(Call<First, Others...> call, Outs*... outs) {
-  return std::apply(
-      [&](First first, auto... others) {
-        (setOut(outs, std::move(others)), ...);
-        return first;
-      },
-      channel().run(std::move(call)));
-}
 
 }  // namespace orvane::client

@@ -26,7 +26,7 @@ constexpr Channel::ProgressTexts kProgressTexts{
 
 template <class Completion>
 bool admits(const Operation& operation, const Completion& completion) {
-  return admitsStaticCall(kStagingVoice, operation.name, completion != nullptr);
+  return channel().admitsStaticCall(kStagingVoice, operation.name, completion != nullptr);
 }
 
 template <class... Results, class Completion>
@@ -198,7 +198,7 @@ Attributes ZVAutoAsset::stageDetermineGroupsAvailableForUpdateSync(
     setOut(error, refusal);
     return std::nullopt;
   }
-  return runForResult(determineGroupsCall(updateAttributes), totalExpectedBytes, error);
+  return channel().runForResult(determineGroupsCall(updateAttributes), totalExpectedBytes, error);
 }
 
 void ZVAutoAsset::stageDetermineAllAvailableForUpdate(const Attributes& updateAttributes,
@@ -214,8 +214,8 @@ Attributes ZVAutoAsset::stageDetermineAllAvailableForUpdateSync(const Attributes
                                                                 Ref<Error>* error) {
   Dictionary payload =
       allForUpdatePayload(updateAttributes, "TargetOSVersion", "TargetBuildVersion");
-  return runForResult(determineAllCall(kStageDetermineAllForUpdate, std::move(payload)),
-                      totalExpectedBytes, error);
+  return channel().runForResult(determineAllCall(kStageDetermineAllForUpdate, std::move(payload)),
+                                totalExpectedBytes, error);
 }
 
 void ZVAutoAsset::stageDetermineAllAvailable(const OptionalString& targetOSVersion,
@@ -232,8 +232,8 @@ Attributes ZVAutoAsset::stageDetermineAllAvailableSync(const OptionalString& tar
                                                        std::uint64_t* totalExpectedBytes,
                                                        Ref<Error>* error) {
   const auto instance = updateInstance(targetOSVersion, targetBuildVersion);
-  return runForResult(determineAllCall(kStageDetermineAll, {{"instance", instance}}),
-                      totalExpectedBytes, error);
+  return channel().runForResult(determineAllCall(kStageDetermineAll, {{"instance", instance}}),
+                                totalExpectedBytes, error);
 }
 
 void ZVAutoAsset::stageDownloadGroups(const Attributes& updateAttributes, bool awaitingAllGroups,
@@ -261,7 +261,7 @@ Attributes ZVAutoAsset::stageDownloadGroupsSync(const Attributes& updateAttribut
     setOut(error, refusal);
     return std::nullopt;
   }
-  return runForResult(
+  return channel().runForResult(
       downloadGroupsCall(updateAttributes, awaitingAllGroups, stagingTimeout, std::move(progress)),
       byGroupAssetsStaged, error);
 }
@@ -276,8 +276,8 @@ void ZVAutoAsset::stageDownloadAll(std::int64_t stagingTimeout, ProgressCallback
 std::uint64_t ZVAutoAsset::stageDownloadAllSync(std::int64_t stagingTimeout,
                                                 std::int64_t* assetsSuccessfullyStaged,
                                                 Ref<Error>* error, ProgressCallback progress) {
-  return runForResult(downloadAllCall(stagingTimeout, std::move(progress)),
-                      assetsSuccessfullyStaged, error);
+  return channel().runForResult(downloadAllCall(stagingTimeout, std::move(progress)),
+                                assetsSuccessfullyStaged, error);
 }
 
 void ZVAutoAsset::stageCancelOperation(ErrorCompletion completion) {
@@ -285,19 +285,23 @@ void ZVAutoAsset::stageCancelOperation(ErrorCompletion completion) {
 }
 
 Ref<Error> ZVAutoAsset::stageCancelOperationSync() {
-  return runForError(plainCall(kStageCancelOperation));
+  return channel().runForError(plainCall(kStageCancelOperation));
 }
 
 void ZVAutoAsset::stagePurgeAll(ErrorCompletion completion) {
   startPlain(kStagePurgeAll, std::move(completion));
 }
 
-Ref<Error> ZVAutoAsset::stagePurgeAllSync() { return runForError(plainCall(kStagePurgeAll)); }
+Ref<Error> ZVAutoAsset::stagePurgeAllSync() {
+  return channel().runForError(plainCall(kStagePurgeAll));
+}
 
 void ZVAutoAsset::stageEraseAll(ErrorCompletion completion) {
   startPlain(kStageEraseAll, std::move(completion));
 }
 
-Ref<Error> ZVAutoAsset::stageEraseAllSync() { return runForError(plainCall(kStageEraseAll)); }
+Ref<Error> ZVAutoAsset::stageEraseAllSync() {
+  return channel().runForError(plainCall(kStageEraseAll));
+}
 
 }  // namespace orvane

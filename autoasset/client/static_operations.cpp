@@ -30,7 +30,7 @@ template <class Completion, class... Results>
 Ref<ZVAutoAsset> handleFor(std::string_view name, OptionalString clientName,
                            const Selector& selector, const Completion& completion,
                            Results... otherResults) {
-  if (!admitsStaticCall(kVoice, name, completion != nullptr)) {
+  if (!channel().admitsStaticCall(kVoice, name, completion != nullptr)) {
     return nullptr;
   }
   Ref<Error> error;
@@ -61,7 +61,7 @@ struct Removal {
   Ref<Error> run(OptionalString clientName) const {
     Ref<Error> error;
     const auto handle = ZVAutoAsset::initForClientName(std::move(clientName), selector, &error);
-    return handle ? runForError(call(*handle)) : error;
+    return handle ? channel().runForError(call(*handle)) : error;
   }
 
   void start(ZVAutoAsset::SelectorCompletion completion) const {

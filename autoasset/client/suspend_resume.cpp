@@ -52,10 +52,12 @@ Call<Results...> suspensionCall(const Operation& operation, const Ref<RequestInf
   };
 }
 
+/// The exchange itself went well, and that is what its record says.
 Failure unexpectedResponse(std::string_view operation) {
   return {.responseError = ZVAutoAssetError::buildError(ZVAutoAssetErrorCommunicationFailure,
                                                         std::string(operation), nullptr,
-                                                        "unexpected responseMessage")};
+                                                        "unexpected responseMessage"),
+          .isLogged = false};
 }
 
 Call<bool, std::uint64_t> estimateCall() {
@@ -93,7 +95,7 @@ void ZVAutoAsset::estimateEvictableBytesForSoftwareUpdateWithCompletion(
 
 bool ZVAutoAsset::estimateEvictableBytesForSoftwareUpdateSyncWithReturnEvictableBytesPtr(
     std::uint64_t* evictableBytes, Ref<Error>* error) {
-  return runForResult(estimateCall(), evictableBytes, error);
+  return channel().runForResult(estimateCall(), evictableBytes, error);
 }
 
 void ZVAutoAsset::suspendForSoftwareUpdateWithNeededBytes(std::uint64_t neededBytes,
@@ -104,7 +106,8 @@ void ZVAutoAsset::suspendForSoftwareUpdateWithNeededBytes(std::uint64_t neededBy
 
 bool ZVAutoAsset::suspendForSoftwareUpdateSyncWithNeededBytes(std::uint64_t neededBytes,
                                                               Ref<Error>* error) {
-  return runForResult(changeCall(kSuspend, SuspendRequest::initWitNeededBytes(neededBytes)), error);
+  return channel().runForResult(
+      changeCall(kSuspend, SuspendRequest::initWitNeededBytes(neededBytes)), error);
 }
 
 void ZVAutoAsset::resumeFromSoftwareUpdateWithCompletion(SuccessCompletion completion) {
@@ -113,7 +116,7 @@ void ZVAutoAsset::resumeFromSoftwareUpdateWithCompletion(SuccessCompletion compl
 }
 
 bool ZVAutoAsset::resumeFromSoftwareUpdateSyncWithReturnResumeErrorPtr(Ref<Error>* error) {
-  return runForResult(changeCall(kResume, RequestInfo::init()), error);
+  return channel().runForResult(changeCall(kResume, RequestInfo::init()), error);
 }
 
 void ZVAutoAsset::suspendResumeStatusForSoftwareUpdateWithCompletion(
@@ -123,7 +126,7 @@ void ZVAutoAsset::suspendResumeStatusForSoftwareUpdateWithCompletion(
 
 Status ZVAutoAsset::suspendResumeStatusForSoftwareUpdateSyncWithReturnStatusErrorPtr(
     Ref<Error>* error) {
-  return runForResult(statusCall(), error);
+  return channel().runForResult(statusCall(), error);
 }
 
 }  // namespace orvane

@@ -34,67 +34,43 @@ namespace orvane::control {
 namespace {
 
 constexpr const Operation* kControlOperations[] = {
-    &kControlStatistics,
-    &kKnownAssetSummary,
-    &kAvailableForStagingAssetSummary,
-    &kLockedAssetSummary,
-    &kStagedAssetSummary,
-    &kActiveJobSummary,
-    &kScheduledJobSummary,
-    &kForceGlobalUnlock,
-    &kForceGlobalForget,
-    &kForceGlobalPurge,
-    &kForceGlobalAbandon,
-    &kSimulateDetermineReclaimable,
-    &kSimulateReclaimSpace,
-    &kSimulateSetJobOperation,
+    &kControlStatistics,    &kKnownAssetSummary,       &kAvailableForStagingAssetSummary,
+    &kLockedAssetSummary,   &kStagedAssetSummary,      &kActiveJobSummary,
+    &kScheduledJobSummary,  &kForceGlobalUnlock,       &kForceGlobalForget,
+    &kForceGlobalPurge,     &kForceGlobalAbandon,      &kSimulateDetermineReclaimable,
+    &kSimulateReclaimSpace, &kSimulateSetJobOperation,
 };
 
 /// What both clients admit.
 const ClassList& setClasses() {
   return classes<ZVAutoAssetSetInfoInstance, ZVAutoAssetSetInfoDesire, ZVAutoAssetSetInfoFound,
-    ZVAutoAssetSetInfoEnd, ZVAutoAssetSetInfoControl, ZVAutoAssetSetAtomicEntry, ZVAutoAssetSetEntry,
-    ZVAutoAssetSetPolicy, ZVAutoAssetSetStatus, ZVAutoAssetSetSummary, ZVAutoAssetSetLockTracker,
-    ZVAutoAssetSetNotifications, ZVAutoAssetLockReason>();
-}
-
-void allowInRequest(const ClassList& allowed, const Operation& operation) {
-  BrindleConnectClientPolicy::setAllowlistedClasses(allowed, operation.request);
-}
-
-void allowInReply(const ClassList& allowed, const Operation& operation) {
-  BrindleConnectClientPolicy::setAllowlistedClasses(allowed, replyName(operation.request));
-}
-
-void allowBothWays(const ClassList& allowed, const Operation& operation) {
-  allowInRequest(allowed, operation);
-  allowInReply(allowed, operation);
+                 ZVAutoAssetSetInfoEnd, ZVAutoAssetSetInfoControl, ZVAutoAssetSetAtomicEntry,
+                 ZVAutoAssetSetEntry, ZVAutoAssetSetPolicy, ZVAutoAssetSetStatus,
+                 ZVAutoAssetSetSummary, ZVAutoAssetSetLockTracker, ZVAutoAssetSetNotifications,
+                 ZVAutoAssetLockReason>();
 }
 
 /// All but the reply of the known-set summary, which only the set control client registers.
 void allowInSetSummaries(const ClassList& allowed) {
   allowInRequest(allowed, kKnownAssetSetSummary);
-  for (const Operation* operation : {&kLockedAssetSetSummary, &kStagedAssetSetSummary,
-                                     &kActiveSetJobSummary, &kScheduledSetJobSummary}) {
-    allowBothWays(allowed, *operation);
-  }
+  constexpr const Operation* kOthers[] = {&kLockedAssetSetSummary, &kStagedAssetSetSummary,
+                                          &kActiveSetJobSummary, &kScheduledSetJobSummary};
+  allowBothWays(allowed, kOthers);
 }
 
 }  // namespace
 
 void registerControlAllowlists() {
-  ClassList allowed = classes<ZVAutoAssetInfoInstance, ZVAutoAssetInfoDesire, ZVAutoAssetInfoFound,
-    ZVAutoAssetInfoEnd, ZVAutoAssetInfoListen, ZVAutoAssetInfoStaging, ZVAutoAssetInfoStaged,
-    ZVAutoAssetInfoControl, ZVAutoAssetSelector, ZVAutoAssetPolicy, ZVAutoAssetStatus,
-    ZVAutoAssetNotifications, ZVAutoAssetControlStatistics, ZVAutoAssetSummary, ZVAutoAssetLockTracker>();
+  ClassList allowed =
+      classes<ZVAutoAssetInfoInstance, ZVAutoAssetInfoDesire, ZVAutoAssetInfoFound,
+              ZVAutoAssetInfoEnd, ZVAutoAssetInfoListen, ZVAutoAssetInfoStaging,
+              ZVAutoAssetInfoStaged, ZVAutoAssetInfoControl, ZVAutoAssetSelector, ZVAutoAssetPolicy,
+              ZVAutoAssetStatus, ZVAutoAssetNotifications, ZVAutoAssetControlStatistics,
+              ZVAutoAssetSummary, ZVAutoAssetLockTracker>();
   allowed.add(setClasses());
 
-  for (const Operation* operation : kControlOperations) {
-    allowBothWays(allowed, *operation);
-  }
-  for (const Operation* operation : sets::kOperations) {
-    allowBothWays(allowed, *operation);
-  }
+  allowBothWays(allowed, kControlOperations);
+  allowBothWays(allowed, sets::kOperations);
   allowInSetSummaries(allowed);
 }
 
@@ -103,7 +79,8 @@ void registerSetControlAllowlists() {
   allowed.add(setClasses());
 
   allowInSetSummaries(allowed);
-  for (const Operation* operation : {&kKnownAssetSetSummary, &kAssetSetsOverview, &kSetInstanceInfo}) {
+  for (const Operation* operation :
+       {&kKnownAssetSetSummary, &kAssetSetsOverview, &kSetInstanceInfo}) {
     allowInReply(allowed, *operation);
   }
 }

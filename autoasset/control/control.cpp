@@ -42,8 +42,10 @@ Value request(const ControlOperation& operation, const Ref<ZVAutoAssetSelector>&
 }
 
 /// A request about all assets.
-Value report(const ControlOperation& operation, const Ref<ZVAutoAssetInfoControl>& parameters, Ref<Error>* error) {
-  return request(operation, ZVAutoAssetControl::assetSelectorOrAllSelector(nullptr), parameters, error);
+Value report(const ControlOperation& operation, const Ref<ZVAutoAssetInfoControl>& parameters,
+             Ref<Error>* error) {
+  return request(operation, ZVAutoAssetControl::assetSelectorOrAllSelector(nullptr), parameters,
+                 error);
 }
 
 std::optional<Array> summary(const ControlOperation& operation, bool clearingAfter,
@@ -70,32 +72,45 @@ std::int64_t simulatePurgewell(const ControlOperation& operation, const Optional
 
 }  // namespace
 
-Ref<ZVAutoAssetControlStatistics> ZVAutoAssetControl::controlStatistics(bool clearingAfter, Ref<Error>* error) {
-  const auto parameters = ZVAutoAssetInfoControl::initClearingAfter({.clearingAfter = clearingAfter});
-  return report(control::kControlStatistics, parameters, error).object<ZVAutoAssetControlStatistics>();
+Ref<ZVAutoAssetControlStatistics> ZVAutoAssetControl::controlStatistics(bool clearingAfter,
+                                                                        Ref<Error>* error) {
+  const auto parameters =
+      ZVAutoAssetInfoControl::initClearingAfter({.clearingAfter = clearingAfter});
+  return report(control::kControlStatistics, parameters, error)
+      .object<ZVAutoAssetControlStatistics>();
 }
 
 std::optional<Array> ZVAutoAssetControl::availableForStagingAssetSummary(Ref<Error>* error) {
   return copyOf(report(control::kAvailableForStagingAssetSummary, nullptr, error).array());
 }
 
-std::optional<Array> ZVAutoAssetControl::knownAssetSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetControl::knownAssetSummary(bool clearingAfter,
+                                                           const Filter& limitedToAssetTypes,
+                                                           Ref<Error>* error) {
   return summary(control::kKnownAssetSummary, clearingAfter, limitedToAssetTypes, error);
 }
 
-std::optional<Array> ZVAutoAssetControl::stagedAssetSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetControl::stagedAssetSummary(bool clearingAfter,
+                                                            const Filter& limitedToAssetTypes,
+                                                            Ref<Error>* error) {
   return summary(control::kStagedAssetSummary, clearingAfter, limitedToAssetTypes, error);
 }
 
-std::optional<Array> ZVAutoAssetControl::activeJobSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetControl::activeJobSummary(bool clearingAfter,
+                                                          const Filter& limitedToAssetTypes,
+                                                          Ref<Error>* error) {
   return summary(control::kActiveJobSummary, clearingAfter, limitedToAssetTypes, error);
 }
 
-std::optional<Array> ZVAutoAssetControl::scheduledJobSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetControl::scheduledJobSummary(bool clearingAfter,
+                                                             const Filter& limitedToAssetTypes,
+                                                             Ref<Error>* error) {
   return summary(control::kScheduledJobSummary, clearingAfter, limitedToAssetTypes, error);
 }
 
-std::optional<Array> ZVAutoAssetControl::lockedAssetSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetControl::lockedAssetSummary(bool clearingAfter,
+                                                            const Filter& limitedToAssetTypes,
+                                                            Ref<Error>* error) {
   return summary(control::kLockedAssetSummary, clearingAfter, limitedToAssetTypes, error);
 }
 
@@ -107,7 +122,8 @@ Ref<Error> ZVAutoAssetControl::forceGlobalForget(const Ref<ZVAutoAssetSelector>&
   return command(control::kForceGlobalForget, assetSelectorOrAllSelector(selector));
 }
 
-Ref<Error> ZVAutoAssetControl::forceGlobalPurge(const Ref<ZVAutoAssetSelector>& selector, bool forcingUnlock) {
+Ref<Error> ZVAutoAssetControl::forceGlobalPurge(const Ref<ZVAutoAssetSelector>& selector,
+                                                bool forcingUnlock) {
   return command(control::kForceGlobalPurge, assetSelectorOrAllSelector(selector),
                  ZVAutoAssetInfoControl::initForcingUnlock(forcingUnlock));
 }
@@ -116,24 +132,33 @@ Ref<Error> ZVAutoAssetControl::forceGlobalAbandon(const Ref<ZVAutoAssetSelector>
   return command(control::kForceGlobalAbandon, selector);
 }
 
-std::int64_t ZVAutoAssetControl::simulatePurgewellDetermineReclaimableSpace(const OptionalString& volume, std::int32_t urgency, Ref<Error>* error) {
+std::int64_t ZVAutoAssetControl::simulatePurgewellDetermineReclaimableSpace(
+    const OptionalString& volume, std::int32_t urgency, Ref<Error>* error) {
   return simulatePurgewell(control::kSimulateDetermineReclaimable, volume, urgency, 0, error);
 }
 
-std::int64_t ZVAutoAssetControl::simulatePurgewellReclaimSpace(const OptionalString& volume, std::int32_t urgency, std::int64_t targetingPurgeAmount, Ref<Error>* error) {
-  return simulatePurgewell(control::kSimulateReclaimSpace, volume, urgency, targetingPurgeAmount, error);
+std::int64_t ZVAutoAssetControl::simulatePurgewellReclaimSpace(const OptionalString& volume,
+                                                               std::int32_t urgency,
+                                                               std::int64_t targetingPurgeAmount,
+                                                               Ref<Error>* error) {
+  return simulatePurgewell(control::kSimulateReclaimSpace, volume, urgency, targetingPurgeAmount,
+                           error);
 }
 
-Ref<Error> ZVAutoAssetControl::simulateSetJobOperation(ZVAutoAssetSimulateOperation operation, ZVAutoAssetSimulateEnd endEvent, const Ref<ZVAutoAssetSelector>& selector) {
+Ref<Error> ZVAutoAssetControl::simulateSetJobOperation(ZVAutoAssetSimulateOperation operation,
+                                                       ZVAutoAssetSimulateEnd endEvent,
+                                                       const Ref<ZVAutoAssetSelector>& selector) {
   return command(control::kSimulateSetJobOperation, selector,
                  ZVAutoAssetInfoControl::initForSimulateOperation(operation, endEvent));
 }
 
-const Ref<ZVAutoAssetPushNotificationHistory>& ZVAutoAssetControl::pushNotificationHistory(bool /*clearingAfter*/, Ref<Error>* /*error*/) {
+const Ref<ZVAutoAssetPushNotificationHistory>& ZVAutoAssetControl::pushNotificationHistory(
+    bool /*clearingAfter*/, Ref<Error>* /*error*/) {
   return ZVAutoAssetPushNotificationHistory::sharedInstance();
 }
 
-Ref<ZVAutoAssetSelector> ZVAutoAssetControl::assetSelectorOrAllSelector(const Ref<ZVAutoAssetSelector>& selector) {
+Ref<ZVAutoAssetSelector> ZVAutoAssetControl::assetSelectorOrAllSelector(
+    const Ref<ZVAutoAssetSelector>& selector) {
   if (selector) {
     return selector;
   }
@@ -151,19 +176,24 @@ Ref<ZVAutoAssetControl> ZVAutoAssetControl::init() {
   return Ref<ZVAutoAssetControl>(new ZVAutoAssetControl);
 }
 
-ZVAutoAssetControl::ZVAutoAssetControl() : processName_(processName()), processID_(processIdentifier()) {}
+ZVAutoAssetControl::ZVAutoAssetControl()
+    : processName_(processName()), processID_(processIdentifier()) {}
 
-const Ref<Queue>& ZVAutoAssetControl::defaultDispatchQueue() { return channel().defaultDispatchQueue(); }
+const Ref<Queue>& ZVAutoAssetControl::defaultDispatchQueue() {
+  return channel().defaultDispatchQueue();
+}
 
-const Uuid& ZVAutoAssetControl::frameworkInstanceUUID() { return channel().frameworkInstanceUUID(); }
+const Uuid& ZVAutoAssetControl::frameworkInstanceUUID() {
+  return channel().frameworkInstanceUUID();
+}
 
-void ZVAutoAssetControl::frameworkInstanceSetLogDomain() { channel().frameworkInstanceSetLogDomain(); }
+void ZVAutoAssetControl::frameworkInstanceSetLogDomain() {
+  channel().frameworkInstanceSetLogDomain();
+}
 
-void ZVAutoAssetControl::connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion) const {
-  const Ref<Error>& error = channel().setupConnectionState();
-  if (completion) {
-    completion(error);
-  }
+void ZVAutoAssetControl::connectToServerFrameworkCompletion(
+    const std::function<void(Ref<Error>)>& completion) const {
+  channel().connectToServerFrameworkCompletion(completion);
 }
 
 }  // namespace orvane

@@ -50,40 +50,52 @@ Value request(const ControlOperation& operation, const OptionalString& atomicIns
 }
 
 std::optional<Array> summary(const ControlOperation& operation, bool clearingAfter,
-                             const ZVAutoAssetSetControl::Filter& setIdentifiers, Ref<Error>* error) {
-  const auto parameters = ZVAutoAssetSetInfoControl::initClearingAfter(clearingAfter, std::nullopt, setIdentifiers);
+                             const ZVAutoAssetSetControl::Filter& setIdentifiers,
+                             Ref<Error>* error) {
+  const auto parameters =
+      ZVAutoAssetSetInfoControl::initClearingAfter(clearingAfter, std::nullopt, setIdentifiers);
   return copyOf(request(operation, std::nullopt, parameters, error).array());
 }
 
 }  // namespace
 
-std::optional<Array> ZVAutoAssetSetControl::knownAssetSetSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetSetControl::knownAssetSetSummary(
+    bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
   return summary(control::kKnownAssetSetSummary, clearingAfter, limitedToSetIdentifiers, error);
 }
 
-std::optional<Array> ZVAutoAssetSetControl::stagedAssetSetSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetSetControl::stagedAssetSetSummary(
+    bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
   return summary(control::kStagedAssetSetSummary, clearingAfter, limitedToSetIdentifiers, error);
 }
 
-std::optional<Array> ZVAutoAssetSetControl::activeSetJobSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetSetControl::activeSetJobSummary(
+    bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
   return summary(control::kActiveSetJobSummary, clearingAfter, limitedToSetIdentifiers, error);
 }
 
-std::optional<Array> ZVAutoAssetSetControl::scheduledSetJobSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetSetControl::scheduledSetJobSummary(
+    bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
   return summary(control::kScheduledSetJobSummary, clearingAfter, limitedToSetIdentifiers, error);
 }
 
-std::optional<Array> ZVAutoAssetSetControl::lockedAssetSetSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
+std::optional<Array> ZVAutoAssetSetControl::lockedAssetSetSummary(
+    bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
   return summary(control::kLockedAssetSetSummary, clearingAfter, limitedToSetIdentifiers, error);
 }
 
-std::optional<Array> ZVAutoAssetSetControl::assetSetsOverview(const Filter& limitedToClientDomains, const Filter& limitedToSetIdentifiers, Ref<Error>* error) {
-  const auto parameters = ZVAutoAssetSetInfoControl::initClearingAfter(false, limitedToClientDomains, limitedToSetIdentifiers);
+std::optional<Array> ZVAutoAssetSetControl::assetSetsOverview(const Filter& limitedToClientDomains,
+                                                              const Filter& limitedToSetIdentifiers,
+                                                              Ref<Error>* error) {
+  const auto parameters = ZVAutoAssetSetInfoControl::initClearingAfter(
+      false, limitedToClientDomains, limitedToSetIdentifiers);
   return copyOf(request(control::kAssetSetsOverview, std::nullopt, parameters, error).array());
 }
 
-Ref<ZVAutoAssetSetInstanceDescriptor> ZVAutoAssetSetControl::assetSetDescriptorInfo(const OptionalString& atomicInstance, Ref<Error>* error) {
-  return request(control::kSetInstanceInfo, atomicInstance, nullptr, error).object<ZVAutoAssetSetInstanceDescriptor>();
+Ref<ZVAutoAssetSetInstanceDescriptor> ZVAutoAssetSetControl::assetSetDescriptorInfo(
+    const OptionalString& atomicInstance, Ref<Error>* error) {
+  return request(control::kSetInstanceInfo, atomicInstance, nullptr, error)
+      .object<ZVAutoAssetSetInstanceDescriptor>();
 }
 
 const Ref<ZVAutoAssetSetControl>& ZVAutoAssetSetControl::autoAssetSetControl() {
@@ -96,19 +108,24 @@ Ref<ZVAutoAssetSetControl> ZVAutoAssetSetControl::init() {
   return Ref<ZVAutoAssetSetControl>(new ZVAutoAssetSetControl);
 }
 
-ZVAutoAssetSetControl::ZVAutoAssetSetControl() : processName_(processName()), processID_(processIdentifier()) {}
+ZVAutoAssetSetControl::ZVAutoAssetSetControl()
+    : processName_(processName()), processID_(processIdentifier()) {}
 
-const Ref<Queue>& ZVAutoAssetSetControl::defaultDispatchQueue() { return channel().defaultDispatchQueue(); }
+const Ref<Queue>& ZVAutoAssetSetControl::defaultDispatchQueue() {
+  return channel().defaultDispatchQueue();
+}
 
-const Uuid& ZVAutoAssetSetControl::frameworkInstanceUUID() { return channel().frameworkInstanceUUID(); }
+const Uuid& ZVAutoAssetSetControl::frameworkInstanceUUID() {
+  return channel().frameworkInstanceUUID();
+}
 
-void ZVAutoAssetSetControl::frameworkInstanceSetLogDomain() { channel().frameworkInstanceSetLogDomain(); }
+void ZVAutoAssetSetControl::frameworkInstanceSetLogDomain() {
+  channel().frameworkInstanceSetLogDomain();
+}
 
-void ZVAutoAssetSetControl::connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion) const {
-  const Ref<Error>& error = channel().setupConnectionState();
-  if (completion) {
-    completion(error);
-  }
+void ZVAutoAssetSetControl::connectToServerFrameworkCompletion(
+    const std::function<void(Ref<Error>)>& completion) const {
+  channel().connectToServerFrameworkCompletion(completion);
 }
 
 }  // namespace orvane

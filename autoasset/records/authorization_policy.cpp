@@ -53,6 +53,11 @@ bool ZVAutoAssetAuthorizationPolicy::consumeSandboxExtension(const OptionalStrin
   return true;
 }
 
+void ZVAutoAssetAuthorizationPolicy::consumeSandboxExtensionFromMessage(const Dictionary& message) {
+  consumeSandboxExtension(message["sandboxExtensionKey"].string(),
+                          message["sandboxExtensionPathKey"].string());
+}
+
 std::vector<std::string> ZVAutoAssetAuthorizationPolicy::_existingSandboxExtensions() {
   auto& [mutex, paths] = consumedPaths();
   const std::lock_guard lock(mutex);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "orvane/platform/object/object.h"
+#include "orvane/platform/object/value.h"
 
 namespace orvane {
 
@@ -15,6 +15,8 @@ class ZVAutoAssetAuthorizationPolicy {
   /// Consumes `token`, unless one has been consumed for `path` already. A failure is only logged,
   /// and the result is always true.
   static bool consumeSandboxExtension(const OptionalString& token, const OptionalString& path);
+  /// The same with the token and the path that the reply to a lock holds.
+  static void consumeSandboxExtensionFromMessage(const Dictionary& message);
 
   /// The paths whose tokens have been consumed so far, oldest first.
   static std::vector<std::string> _existingSandboxExtensions();

@@ -12,10 +12,26 @@ constexpr const char* kServiceName = "com.torvex.orvane.autoasset";
 constexpr std::int64_t kMessageType = 1;
 constexpr std::int64_t kMessageVersion = 0;
 
-}  // namespace
-
+/// "ZV-AUTO(REPLY):LOCK_CONTENT" for "ZV-AUTO:LOCK_CONTENT".
 std::string replyName(std::string_view requestName) {
   return std::string(requestName).insert(requestName.find(':'), "(REPLY)");
+}
+
+}  // namespace
+
+void allowInRequest(const ClassList& allowed, const Operation& operation) {
+  BrindleConnectClientPolicy::setAllowlistedClasses(allowed, operation.request);
+}
+
+void allowInReply(const ClassList& allowed, const Operation& operation) {
+  BrindleConnectClientPolicy::setAllowlistedClasses(allowed, replyName(operation.request));
+}
+
+void allowBothWays(const ClassList& allowed, std::span<const Operation* const> operations) {
+  for (const Operation* operation : operations) {
+    allowInRequest(allowed, *operation);
+    allowInReply(allowed, *operation);
+  }
 }
 
 Channel::Channel(const Description& description)
@@ -32,6 +48,26 @@ void Channel::frameworkInstanceSetLogDomain() {
 const Ref<Error>& Channel::setupConnectionState() {
   std::call_once(setupOnce_, &Channel::connect, this);
   return setupError_;
+}
+
+void Channel::connectToServerFrameworkCompletion(
+    const std::function<void(Ref<Error>)>& completion) {
+  const Ref<Error>& error = setupConnectionState();
+  if (completion) {
+    completion(error);
+  }
+}
+
+bool Channel::admitsStaticCall(const Voice& voice, std::string_view name, bool hasCompletion) {
+  stateQueue_->assertNotCurrent();
+  if (!hasCompletion) {
+    frameworkInstanceSetLogDomain();
+    const std::string operation = formatText("+%@", name);
+    ORVANE_LOG_ERROR(voice.log(), "%@{%@} | no client completion block | %{public}@", voice.tag,
+                     operation,
+                     ZVAutoAssetError::summaryForCode(ZVAutoAssetErrorMissingParameter, operation));
+  }
+  return hasCompletion;
 }
 
 void Channel::connect() {
@@ -120,7 +156,9 @@ void Channel::Exchange::fail(const Failure& failure) {
     error = ZVAutoAssetError::buildError(failure.code, voice.errorOperation(request_), nullptr,
                                          std::string(failure.description));
   }
-  ORVANE_LOG_ERROR(voice.log(), "%@", voice.failureText(request_, failure.description, error));
+  if (failure.isLogged) {
+    ORVANE_LOG_ERROR(voice.log(), "%@", voice.failureText(request_, failure.description, error));
+  }
   completeWithError(std::move(error));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -14,8 +15,13 @@
 
 namespace orvane {
 
-/// "ZV-AUTO(REPLY):LOCK_CONTENT" for "ZV-AUTO:LOCK_CONTENT".
-std::string replyName(std::string_view requestName);
+/// @name Allow-lists
+/// They hold for the whole process, and those of one message add up.
+/// @{
+void allowInRequest(const ClassList& allowed, const Operation& operation);
+void allowInReply(const ClassList& allowed, const Operation& operation);
+void allowBothWays(const ClassList& allowed, std::span<const Operation* const> operations);
+/// @}
 
 /// Runs a client's callback, if it gave one, later on `queue`.
 template <class... Parameters, class... Arguments>
@@ -76,6 +82,11 @@ class Channel {
 
   /// Sets the connection up, the first time only. Returns that set-up's error, for good.
   const Ref<Error>& setupConnectionState();
+  /// The same, but calls `completion`, which may be empty, with the error before it returns.
+  void connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion);
+
+  /// Whether the static operation of that name may go ahead. One without a completion is logged.
+  bool admitsStaticCall(const Voice& voice, std::string_view name, bool hasCompletion);
 
   /// Sends the request and returns. `completion`, which may be empty, is posted to `queue` once,
   /// with the results and the error.
@@ -96,6 +107,24 @@ class Channel {
       ending = {std::move(results)..., std::move(error)};
     });
     return ending;
+  }
+
+  /// Runs the call and returns only its error.
+  template <class... Results>
+  Ref<Error> runForError(Call<Results...> call) {
+    return std::get<Ref<Error>>(run(std::move(call)));
+  }
+
+  /// Runs the call and returns its first result. `outs`, which may be null, take the others and
+  /// then the error.
+  template <class First, class... Others, class... Outs>
+  First runForResult(Call<First, Others...> call, Outs*... outs) {
+    return std::apply(
+        [&](First first, auto... others) {
+          (setOut(outs, std::move(others)), ...);
+          return first;
+        },
+        run(std::move(call)));
   }
 
   /// A proxy that posts each Status reported for its request to `progress`, which may be empty, on

@@ -19,10 +19,4 @@ std::string Voice::plainErrorOperation(const Request& request) {
   return std::string(request.operation.errorOperation);
 }
 
-void Voice::logMissingCompletion(std::string_view operationName) const {
-  ORVANE_LOG_ERROR(log(), "%@{%@} | no client completion block | %{public}@", tag, operationName,
-                   ZVAutoAssetError::summaryForCode(ZVAutoAssetErrorMissingParameter,
-                                                    std::string(operationName)));
-}
-
 }  // namespace orvane

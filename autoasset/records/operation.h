@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <variant>
 
 #include "orvane/autoasset/records/error.h"
@@ -18,7 +19,7 @@
 //       .read = [](const Reply& reply) -> Outcome<Ref<ZVAutoAssetStatus>> {
 //         const auto found = reply.record<ZVAutoAssetInfoFound>("found");
 //         if (!found) {
-//           return Failure{.description = "no found-information provided by server"};
+//           return nothingFound();
 //         }
 //         reply.logSuccess([&] { return found->summary(); });
 //         return std::tuple(found->currentStatus());
@@ -43,7 +44,17 @@ struct Failure {
   ZVAutoAssetErrorCode code = ZVAutoAssetErrorCommunicationFailure;
   Ref<Error> responseError = nullptr;
   std::string_view description;
+  /// False when the request's one record has been written already.
+  bool isLogged = true;
 };
+
+/// The reply lacks the record of what the service found.
+inline Failure nothingFound() { return {.description = "no found-information provided by server"}; }
+
+/// The status of what the service found holds `error`.
+inline Failure indicatedByStatus(Ref<Error> error) {
+  return {.responseError = std::move(error), .description = "found-information indicated error"};
+}
 
 struct Request;
 
@@ -56,9 +67,6 @@ struct Voice {
                                       const Ref<Error>& error);
   /// The operation's `errorOperation`.
   static std::string plainErrorOperation(const Request& request);
-
-  /// Writes the record of an operation that was refused because it was given no completion.
-  void logMissingCompletion(std::string_view operationName) const;
 
   std::string_view tag;
   const Log& (*log)();

@@ -61,10 +61,7 @@ void ZVAutoAssetSet::frameworkInstanceSetLogDomain() {
 
 void ZVAutoAssetSet::connectToServerFrameworkCompletion(
     const std::function<void(Ref<Error>)>& completion) {
-  const Ref<Error>& error = sets::channel().setupConnectionState();
-  if (completion) {
-    completion(error);
-  }
+  sets::channel().connectToServerFrameworkCompletion(completion);
 }
 
 std::string ZVAutoAssetSet::summary() const {

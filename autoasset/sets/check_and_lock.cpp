@@ -32,10 +32,6 @@ Request requestWithProgress(const ZVAutoAssetSet& set, const Operation& operatio
   return request;
 }
 
-Failure indicatedByStatus(Ref<Error> error) {
-  return {.responseError = std::move(error), .description = "found-information indicated error"};
-}
-
 InstanceOutcome readCheck(const Reply& reply, std::int64_t timeout) {
   const auto found = foundStatus(reply);
   if (!found) {
@@ -64,9 +60,7 @@ InstanceOutcome readLock(const Reply& reply) {
   if (status.availableForUseError) {
     return indicatedByStatus(status.availableForUseError);
   }
-  ZVAutoAssetAuthorizationPolicy::consumeSandboxExtension(
-      reply.message["sandboxExtensionKey"].string(),
-      reply.message["sandboxExtensionPathKey"].string());
+  ZVAutoAssetAuthorizationPolicy::consumeSandboxExtensionFromMessage(reply.message);
   logSuccess(reply);
   return std::tuple(status.latestDownloadedAtomicInstance,
                     status.latestDowloadedAtomicInstanceEntries);
@@ -99,14 +93,6 @@ InstanceCall lockCall(const ZVAutoAssetSet& set, OptionalString reason, Optional
   };
   return {.request = requestWithProgress(set, kLockAtomic, std::move(payload), std::move(progress)),
           .read = &readLock};
-}
-
-OptionalString runForInstance(InstanceCall call, ZVAutoAssetSetAtomicEntries* entriesOut,
-                              Ref<Error>* errorOut) {
-  auto [instance, entries, error] = channel().run(std::move(call));
-  setOut(entriesOut, std::move(entries));
-  setOut(errorOut, std::move(error));
-  return std::move(instance);
 }
 
 }  // namespace
@@ -185,7 +171,7 @@ OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalSt
                                                std::int64_t timeout,
                                                ZVAutoAssetSetAtomicEntries* discoveredEntries,
                                                Ref<Error>* error, ProgressCallback progress) const {
-  return runForInstance(
+  return channel().runForResult(
       checkCall(*this, std::move(reason), std::move(atomicInstance), awaitingDownload,
                 std::move(needPolicy), timeout, std::move(progress)),
       discoveredEntries, error);
@@ -232,9 +218,9 @@ OptionalString ZVAutoAssetSet::lockAtomicSync(OptionalString reason, OptionalStr
                                               std::int64_t timeout,
                                               ZVAutoAssetSetAtomicEntries* lockedEntries,
                                               Ref<Error>* error, ProgressCallback progress) const {
-  return runForInstance(lockCall(*this, std::move(reason), std::move(atomicInstance),
-                                 std::move(needPolicy), timeout, std::move(progress)),
-                        lockedEntries, error);
+  return channel().runForResult(lockCall(*this, std::move(reason), std::move(atomicInstance),
+                                         std::move(needPolicy), timeout, std::move(progress)),
+                                lockedEntries, error);
 }
 
 }  // namespace orvane

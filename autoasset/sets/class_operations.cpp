@@ -60,10 +60,8 @@ Call<OptionalString> eliminateCall(OptionalString reason, OptionalString domain,
 }
 
 void startIfAwaited(Call<OptionalString> call, ZVAutoAssetSet::IdentifierCompletion completion) {
-  if (completion) {
+  if (channel().admitsStaticCall(kClassVoice, call.request.operation.name, completion != nullptr)) {
     channel().start(std::move(call), channel().defaultDispatchQueue(), std::move(completion));
-  } else {
-    kClassVoice.logMissingCompletion(formatText("+%@", call.request.operation.name));
   }
 }
 
@@ -81,9 +79,9 @@ void ZVAutoAssetSet::endAtomicLocks(OptionalString reason, OptionalString client
 Ref<Error> ZVAutoAssetSet::endAtomicLocksSync(
     OptionalString reason, OptionalString clientDomainName, OptionalString clientName,
     OptionalString assetSetIdentifier, OptionalString atomicInstance, std::int64_t lockCount) {
-  return runPlain(endLocksCall(std::move(reason), std::move(clientDomainName),
-                               std::move(clientName), std::move(assetSetIdentifier),
-                               std::move(atomicInstance), lockCount));
+  return channel().runForError(endLocksCall(std::move(reason), std::move(clientDomainName),
+                                            std::move(clientName), std::move(assetSetIdentifier),
+                                            std::move(atomicInstance), lockCount));
 }
 
 void ZVAutoAssetSet::eliminateAtomic(OptionalString reason, OptionalString clientDomainName,
@@ -105,8 +103,8 @@ Ref<Error> ZVAutoAssetSet::eliminateAtomicSync(OptionalString reason,
                                                OptionalString clientDomainName,
                                                OptionalString assetSetIdentifier,
                                                bool awaitingUnlocked) {
-  return runPlain(eliminateCall(std::move(reason), std::move(clientDomainName),
-                                std::move(assetSetIdentifier), awaitingUnlocked));
+  return channel().runForError(eliminateCall(std::move(reason), std::move(clientDomainName),
+                                             std::move(assetSetIdentifier), awaitingUnlocked));
 }
 
 }  // namespace orvane

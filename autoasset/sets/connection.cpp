@@ -20,10 +20,7 @@ void registerAllowlists() {
               ZVAutoAssetSetInfoFound, ZVAutoAssetSetAtomicEntry, ZVAutoAssetSetEntry,
               ZVAutoAssetSetPolicy, ZVAutoAssetSetStatus, ZVAutoAssetSelector,
               ZVAutoAssetSetNotifications>();
-  for (const Operation* operation : kOperations) {
-    BrindleConnectClientPolicy::setAllowlistedClasses(allowed, operation->request);
-    BrindleConnectClientPolicy::setAllowlistedClasses(allowed, replyName(operation->request));
-  }
+  allowBothWays(allowed, kOperations);
 }
 
 std::string successText(const Request& request, std::string_view detail) {

@@ -120,10 +120,8 @@ OptionalString ZVAutoAssetSet::formSubAtomicInstanceSync(OptionalString reason,
                                                          OptionalString atomicInstance,
                                                          ZVAutoAssetSetEntries entries,
                                                          Ref<Error>* error) const {
-  const auto [formed, failure] = channel().run(
-      formCall(*this, std::move(reason), std::move(atomicInstance), std::move(entries)));
-  setOut(error, failure);
-  return formed;
+  return channel().runForResult(
+      formCall(*this, std::move(reason), std::move(atomicInstance), std::move(entries)), error);
 }
 
 void ZVAutoAssetSet::continueAtomicLock(OptionalString reason, OptionalString atomicInstance,
@@ -142,7 +140,7 @@ void ZVAutoAssetSet::continueAtomicLock(OptionalString reason, OptionalString at
 Ref<Error> ZVAutoAssetSet::continueAtomicLockSync(OptionalString reason,
                                                   OptionalString atomicInstance,
                                                   Ref<ZVAutoAssetSetPolicy> needPolicy) const {
-  return runPlain(
+  return channel().runForError(
       continueCall(*this, std::move(reason), std::move(atomicInstance), std::move(needPolicy)));
 }
 

@@ -124,7 +124,7 @@ void ZVAutoAssetSet::endAtomicLock(OptionalString reason, OptionalString atomicI
 Ref<Error> ZVAutoAssetSet::endAtomicLockSync(OptionalString reason,
                                              OptionalString atomicInstance) const {
   if (!shortTermLocker_) {
-    return runPlain(endCall(*this, std::move(reason), std::move(atomicInstance)));
+    return channel().runForError(endCall(*this, std::move(reason), std::move(atomicInstance)));
   }
   Ref<Error> error;
   lockerOf(*this).end(std::move(reason), std::move(atomicInstance), kSynchronous,

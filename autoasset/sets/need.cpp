@@ -43,8 +43,8 @@ void ZVAutoAssetSet::alterEntriesRepresentingAtomic(OptionalString reason,
 Ref<Error> ZVAutoAssetSet::alterEntriesRepresentingAtomicSync(
     OptionalString reason, ZVAutoAssetSetEntries entries,
     Ref<ZVAutoAssetSetPolicy> needPolicy) const {
-  return runPlain(entriesCall(*this, kAlterEntries, std::move(reason), std::move(entries),
-                              std::move(needPolicy)));
+  return channel().runForError(entriesCall(*this, kAlterEntries, std::move(reason),
+                                           std::move(entries), std::move(needPolicy)));
 }
 
 void ZVAutoAssetSet::needForAtomic(OptionalString reason, IdentifierCompletion completion) const {
@@ -60,8 +60,8 @@ void ZVAutoAssetSet::needForAtomic(OptionalString reason, Ref<ZVAutoAssetSetPoli
 
 Ref<Error> ZVAutoAssetSet::needForAtomicSync(OptionalString reason,
                                              Ref<ZVAutoAssetSetPolicy> needPolicy) const {
-  return runPlain(entriesCall(*this, kNeedForAtomic, std::move(reason), autoAssetEntries,
-                              std::move(needPolicy)));
+  return channel().runForError(entriesCall(*this, kNeedForAtomic, std::move(reason),
+                                           autoAssetEntries, std::move(needPolicy)));
 }
 
 void ZVAutoAssetSet::assetSetForStaging(OptionalString reason,
@@ -73,7 +73,8 @@ void ZVAutoAssetSet::assetSetForStaging(OptionalString reason,
 
 Ref<Error> ZVAutoAssetSet::assetSetForStagingSync(
     OptionalString reason, ZVAutoAssetSetTargets entriesWhenTargeting) const {
-  return runPlain(stagingCall(*this, std::move(reason), std::move(entriesWhenTargeting)));
+  return channel().runForError(
+      stagingCall(*this, std::move(reason), std::move(entriesWhenTargeting)));
 }
 
 }  // namespace orvane

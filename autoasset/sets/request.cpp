@@ -49,10 +49,6 @@ Call<OptionalString> plainCall(Request request) {
           }};
 }
 
-Ref<Error> runPlain(Call<OptionalString> call) {
-  return std::get<Ref<Error>>(channel().run(std::move(call)));
-}
-
 std::optional<Ref<ZVAutoAssetSetStatus>> foundStatus(const Reply& reply) {
   const auto found = reply.record<ZVAutoAssetSetInfoFound>("setFound");
   return found ? std::optional(found->currentSetStatus()) : std::nullopt;
@@ -62,8 +58,6 @@ const ZVAutoAssetSetStatusFields& fieldsOf(const Ref<ZVAutoAssetSetStatus>& stat
   static const auto& absent = *new ZVAutoAssetSetStatusFields;
   return status ? *status : absent;
 }
-
-Failure nothingFound() { return {.description = "no found-information provided by server"}; }
 
 void logSuccess(const Reply& reply) {
   reply.logSuccess(

@@ -31,16 +31,11 @@ Request makeRequest(const ZVAutoAssetSet& set, const Voice& voice, const Operati
 /// A call that any reply fulfils, and that yields the set's identifier.
 Call<OptionalString> plainCall(Request request);
 
-/// Runs a plain call to its end and returns its error.
-Ref<Error> runPlain(Call<OptionalString> call);
-
 /// The status in the reply's "setFound". None without that record, and null when it holds none.
 std::optional<Ref<ZVAutoAssetSetStatus>> foundStatus(const Reply& reply);
 
 /// The fields of `status`, which are all absent when it is.
 const ZVAutoAssetSetStatusFields& fieldsOf(const Ref<ZVAutoAssetSetStatus>& status);
-
-Failure nothingFound();
 
 /// Writes the record of success that names the set.
 void logSuccess(const Reply& reply);

@@ -50,6 +50,8 @@ TEST_F(AutoAssetTest, ASuspensionReplyMustHoldTheRightRecord) {
       nullptr, &error));
   EXPECT_TRUE(isAutoAssetError(error, 6104, "ZV-auto(suspend-resume-su-estimateEvictableBytes)",
                                "unexpected responseMessage"));
+  EXPECT_TRUE(log.contains("ZV-auto(status) | SUCCESS | suspendResumeForSoftwareUpdate|response"));
+  EXPECT_FALSE(log.contains("| error:"));
 
   ZVAutoAsset::resumeFromSoftwareUpdateWithCompletion(nullptr);
   log.await("ZV-auto(resume) | SUCCESS | suspendResumeForSoftwareUpdate|response");

@@ -101,8 +101,10 @@ class Listener : public std::enable_shared_from_this<Listener> {
     const Ref<BrindleConnectClientProxy>& proxy = found->second;
     Queue& queue = proxy->completionQueue ? *proxy->completionQueue : *deliveryQueue_;
     queue.async([self = shared_from_this(), proxy, frame = std::move(frame)] {
-      proxy->genericBlock(
-          frame.entry(envelope::kReportKey).decode(self->policy_.proxyObjectClasses));
+      const Encoded entry = frame.entry(envelope::kReportKey);
+      const Value report = entry.decode(self->policy_.proxyObjectClasses);
+      const bool isRefused = entry.isPresent() && !report.isPresent();
+      proxy->genericBlock(isRefused ? Value(Null()) : report);
     });
   }
 

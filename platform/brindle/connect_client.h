@@ -53,8 +53,8 @@ struct BrindleConnectClientPolicy {
 
 /// Receives what the service reports while one request runs. Reports are posted to
 /// `completionQueue` in order, all of them before the request's reply is handed on. One that is
-/// missing or refused arrives as none; one that comes after that is dropped. The client lets go
-/// of the proxy when the request ends.
+/// missing arrives as none, and one that is refused as Null; one that comes after the reply is
+/// dropped. The client lets go of the proxy when the request ends.
 struct BrindleConnectClientProxy {
   std::string clientID;
   Ref<Queue> completionQueue;

@@ -135,6 +135,8 @@ TEST_F(AutoAssetTest, LockProgressComesOnTheQueueOfItsForm) {
   }
   EXPECT_TRUE(log.contains(
       "ZV-auto{_newProxyObjectForLockProgressBlock} | no progress provided | no progress reported to client at this time"));
+  EXPECT_TRUE(log.contains(
+      "ZV-auto{_newProxyObjectForLockProgressBlock} | no progress provided | unexpected type for statusWithProgress"));
 
   asset->lockContentSync("why", 30);
   EXPECT_TRUE(log.contains("ZV-auto{_lockContentStatusProgress} | no client progress block | "));

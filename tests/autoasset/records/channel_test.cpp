@@ -30,7 +30,7 @@ Channel& channel() {
       .completionQueueLabel = "test.completions",
       .setupOperation = "test(connect)",
       .registerAllowlists = [] {},
-      .proxyObjectClasses = &classes<ZVAutoAssetProgress, ZVAutoAssetSelector>,
+      .proxyObjectClasses = &classes<ZVAutoAssetProgress>,
   });
   return shared;
 }

@@ -54,7 +54,8 @@ TEST_F(SetReplies, OnlyASuccessfulLockConsumesItsSandboxExtension) {
   service_.replyWith(reply);
   EXPECT_EQ(set_->lockAtomicSync("r", "asked", kWaitNone, &entries, &error), "latest");
   EXPECT_EQ(versionOf(entries), "1");
-  EXPECT_EQ(ZVAutoAssetAuthorizationPolicy::_existingSandboxExtensions(), std::vector<std::string>{"/content"});
+  EXPECT_EQ(ZVAutoAssetAuthorizationPolicy::_existingSandboxExtensions(),
+            std::vector<std::string>{"/content"});
 }
 
 TEST_F(SetReplies, AStatusThatNamesNoInstanceIsNoFailure) {
@@ -75,32 +76,40 @@ TEST_F(SetReplies, TheCurrentStatusMustBeThere) {
   service_.replyWith(found(nullptr));
   Ref<Error> error;
   EXPECT_EQ(set_->currentSetStatusSync(&error), nullptr);
-  EXPECT_TRUE(test::isAutoAssetError(error, 6104, "auto-set(currentSetStatus) | assetSetIdentifier:set", "found-information yet no set-status provided"));
+  EXPECT_TRUE(test::isAutoAssetError(error, 6104,
+                                     "auto-set(currentSetStatus) | assetSetIdentifier:set",
+                                     "found-information yet no set-status provided"));
 }
 
 TEST_F(SetReplies, MappingTakesTheFirstEntryOfTheSameTypeAndSpecifier) {
   service_.replyWith(found(statusWith({
       .latestDownloadedAtomicInstance = "latest",
-      .latestDowloadedAtomicInstanceEntries = std::vector{
-          std::make_shared<ZVAutoAssetSetAtomicEntry>(),
-          atomicEntry("other", "a", "1"),
-          atomicEntry("type", "b", "2"),
-          atomicEntry("type", "a", "3"),
-          atomicEntry("type", "a", "4"),
-      },
+      .latestDowloadedAtomicInstanceEntries =
+          std::vector{
+              std::make_shared<ZVAutoAssetSetAtomicEntry>(),
+              atomicEntry("other", "a", "1"),
+              atomicEntry("type", "b", "2"),
+              atomicEntry("type", "a", "3"),
+              atomicEntry("type", "a", "4"),
+          },
   })));
   const test::Calls<OptionalString, Ref<ZVAutoAssetSelector>, Ref<Error>> calls(queue_);
-  set_->mapLockedAtomicEntry("r", "asked", ZVAutoAssetSelector::initForAssetType("type", "a", "4", Data()), calls.callback());
+  set_->mapLockedAtomicEntry("r", "asked",
+                             ZVAutoAssetSelector::initForAssetType("type", "a", "4", Data()),
+                             calls.callback());
   auto [instance, mapped, error] = calls.take();
   EXPECT_EQ(instance, "asked");
   ASSERT_NE(mapped, nullptr);
   EXPECT_EQ(mapped->assetVersion, "3");
 
   const auto sent = service_.next().payload<ZVAutoAssetSetInfoInstance>("setInstance");
-  EXPECT_TRUE(sent->autoAssetEntries()->at(0)->isEqual(ZVAutoAssetSetEntry::initForAssetType("type", "a", "4")));
+  EXPECT_TRUE(sent->autoAssetEntries()->at(0)->isEqual(
+      ZVAutoAssetSetEntry::initForAssetType("type", "a", "4")));
 
-  for (const auto& selector : {ZVAutoAssetSelector::initForAssetType("other", "b"), Ref<ZVAutoAssetSelector>()}) {
-    EXPECT_TRUE(test::isAutoAssetError(set_->mapLockedAtomicEntrySync("r", "asked", selector, &mapped), 6102,
+  for (const auto& selector :
+       {ZVAutoAssetSelector::initForAssetType("other", "b"), Ref<ZVAutoAssetSelector>()}) {
+    EXPECT_TRUE(test::isAutoAssetError(
+        set_->mapLockedAtomicEntrySync("r", "asked", selector, &mapped), 6102,
         "auto-set(mapLockedAtomicEntry) | assetSetIdentifier:set",
         "found-information did not include latest downloaded atomic-instance-entry for mapped selector"));
     EXPECT_EQ(mapped, nullptr);
@@ -110,8 +119,11 @@ TEST_F(SetReplies, MappingTakesTheFirstEntryOfTheSameTypeAndSpecifier) {
 TEST_F(SetReplies, ProgressAndCompletionArriveInOrderAfterTheHandleIsGone) {
   const test::Calls<OptionalString> calls(queue_);
   const auto note = calls.callback();
-  set_->lockAtomic("r", std::nullopt, kWaitDefault,
-      [note](const Ref<Status>& status, const auto& /*error*/) { note(status->latestDownloadedAtomicInstance); },
+  set_->lockAtomic(
+      "r", std::nullopt, kWaitDefault,
+      [note](const Ref<Status>& status, const auto& /*error*/) {
+        note(status->latestDownloadedAtomicInstance);
+      },
       [note](const OptionalString& instance, auto...) { note(instance); });
   set_.reset();
 
@@ -124,7 +136,8 @@ TEST_F(SetReplies, ProgressAndCompletionArriveInOrderAfterTheHandleIsGone) {
   for (const char* expected : {"first", "second", "latest"}) {
     EXPECT_EQ(calls.take(), std::tuple(expected));
   }
-  EXPECT_TRUE(log_.contains("{_newProxyObjectForSetProgressBlock} | no progress provided"));
+  EXPECT_TRUE(log_.contains(
+      "{_newProxyObjectForSetProgressBlock} | no progress provided | unexpected type for setStatusWithProgress"));
 }
 
 TEST_F(SetReplies, ARequestWithoutCallbacksIsSentAndOnlyLogged) {
@@ -134,7 +147,8 @@ TEST_F(SetReplies, ARequestWithoutCallbacksIsSentAndOnlyLogged) {
   exchange.reply(found(usualStatus()));
 
   log_.await("{_successCheckAtomic:checkAtomic}");
-  EXPECT_TRUE(log_.contains("{_lockAtomicStatusProgress} | no client progress block | " + usualStatus()->summary()));
+  EXPECT_TRUE(log_.contains("{_lockAtomicStatusProgress} | no client progress block | " +
+                            usualStatus()->summary()));
 }
 
 TEST_F(SetReplies, APlainOperationYieldsTheIdentifierItSentOnlyOnSuccess) {

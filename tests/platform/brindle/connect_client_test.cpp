@@ -141,6 +141,7 @@ TEST_P(ConnectClient, ReportsComeInOrderBeforeTheReplyAndNoneAfterIt) {
   serve([](const BrindleExchange& exchange) {
     exchange.progress(std::make_shared<Parcel>(1));
     exchange.progress(std::make_shared<Stamp>());
+    exchange.progress(Value());
     exchange.progress(std::make_shared<Parcel>(2));
     exchange.reply();
   });
@@ -150,6 +151,7 @@ TEST_P(ConnectClient, ReportsComeInOrderBeforeTheReplyAndNoneAfterIt) {
   reportQueue->sync([] {});
   EXPECT_EQ(proxy.use_count(), 1);
   EXPECT_EQ(reports.take().object<Parcel>()->weight, 1);
+  EXPECT_EQ(reports.take(), Value(Null()));
   EXPECT_FALSE(reports.take().isPresent());
   EXPECT_EQ(reports.take().object<Parcel>()->weight, 2);
 

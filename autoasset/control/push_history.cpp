@@ -30,7 +30,8 @@ void createEmptyHistory(Ref<Error>* error) {
       return;
     }
   }
-  const bool isCreated = writePropertyListFile(historyPath(), Array(), error);
+  // Readers come here too, and they do not take turns with a process that appends meanwhile.
+  const bool isCreated = ensurePropertyListFile(historyPath(), Array(), error);
   ORVANE_LOG_INFO(pushLog(), "Created pushnotificationhistory.plist with result %{public}@",
                   isCreated ? "success" : "failure");
 }

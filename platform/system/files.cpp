@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <tuple>
 
 #include "platform/archive/property_list.h"
 #include "platform/system/system_call.h"
@@ -75,7 +76,7 @@ std::optional<Data> readRegularFile(const Descriptor& file, std::string_view nam
   return Data(std::move(bytes));
 }
 
-/// Makes `path` with `content` and, when `model` exists, with its permissions.
+/// Makes `path` with `content` and, when `model` exists, with its permissions and owner.
 int writeNewFile(const std::string& path, const Data& content, const std::string& model) {
   struct stat status {};
   const bool hasModel = stat(kernelPath(model), &status) == 0;
@@ -85,10 +86,44 @@ int writeNewFile(const std::string& path, const Data& content, const std::string
   if (!file.isOpen() || (hasModel && fchmod(file.number(), mode) != 0)) {
     return errno;
   }
+  if (hasModel) {
+    // Only a privileged caller may give a file away; any other becomes its owner.
+    std::ignore = fchown(file.number(), status.st_uid, status.st_gid);
+  }
   if (const int errorNumber = writeAll(file, content.bytes()); errorNumber != 0) {
     return errorNumber;
   }
   return retryInterrupted([&] { return fsync(file.number()); }) == 0 ? file.close() : errno;
+}
+
+int moveOver(const std::string& from, const std::string& to) {
+  return errorOf(rename(kernelPath(from), kernelPath(to)));
+}
+
+int moveUnlessTaken(const std::string& from, const std::string& to) {
+  const int errorNumber = errorOf(link(kernelPath(from), kernelPath(to)));
+  unlink(kernelPath(from));
+  return errorNumber == EEXIST ? 0 : errorNumber;
+}
+
+/// Writes a temporary file beside `path`, and has `move` put it in place.
+bool installFile(const std::string& path, const Data& content, decltype(moveOver) move,
+                 Ref<Error>* error) {
+  const std::string folder = path.substr(0, path.rfind('/') + 1);
+  const std::string temporary = folder + "." + Uuid::random().text();
+  int errorNumber = writeNewFile(temporary, content, path);
+  if (errorNumber == 0) {
+    errorNumber = move(temporary, path);
+  }
+  if (!succeeded(errorNumber, path, error)) {
+    unlink(kernelPath(temporary));
+    return false;
+  }
+  // The content is in place whatever comes of this; it only makes the move outlast a crash.
+  if (const Descriptor parent = openFile(folder + ".", O_RDONLY | O_DIRECTORY); parent.isOpen()) {
+    fsync(parent.number());
+  }
+  return true;
 }
 
 }  // namespace
@@ -166,21 +201,7 @@ std::optional<Data> readFile(const Descriptor& file, Ref<Error>* error) {
 }
 
 bool replaceFile(const std::string& path, const Data& content, Ref<Error>* error) {
-  const std::string folder = path.substr(0, path.rfind('/') + 1);
-  const std::string temporary = folder + "." + Uuid::random().text();
-  int errorNumber = writeNewFile(temporary, content, path);
-  if (errorNumber == 0) {
-    errorNumber = errorOf(rename(kernelPath(temporary), kernelPath(path)));
-  }
-  if (!succeeded(errorNumber, path, error)) {
-    unlink(kernelPath(temporary));
-    return false;
-  }
-  // The new content is in place whatever comes of this; it only makes the rename outlast a crash.
-  if (const Descriptor parent = openFile(folder + ".", O_RDONLY | O_DIRECTORY); parent.isOpen()) {
-    fsync(parent.number());
-  }
-  return true;
+  return installFile(path, content, moveOver, error);
 }
 
 Value readPropertyListFile(const std::string& path, Ref<Error>* error) {
@@ -191,6 +212,11 @@ Value readPropertyListFile(const std::string& path, Ref<Error>* error) {
 bool writePropertyListFile(const std::string& path, const Value& root, Ref<Error>* error) {
   const std::optional<Data> xml = encodePropertyList(root, error);
   return xml && replaceFile(path, *xml, error);
+}
+
+bool ensurePropertyListFile(const std::string& path, const Value& root, Ref<Error>* error) {
+  const std::optional<Data> xml = encodePropertyList(root, error);
+  return xml && installFile(path, *xml, moveUnlessTaken, error);
 }
 
 Descriptor openWithSharedLock(const std::string& path, int& errorNumber) {

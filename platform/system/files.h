@@ -51,12 +51,15 @@ std::optional<Data> readFile(const std::string& path, Ref<Error>* error = nullpt
 std::optional<Data> readFile(const Descriptor& file, Ref<Error>* error = nullptr);
 
 /// Writes a temporary file beside `path`, syncs it and renames it, so that `path` holds either its
-/// old content or all of the new. A file that is replaced keeps its permissions.
+/// old content or all of the new. A file that is replaced keeps its permissions, and its owner
+/// where the caller may see to that.
 bool replaceFile(const std::string& path, const Data& content, Ref<Error>* error = nullptr);
 
 Value readPropertyListFile(const std::string& path, Ref<Error>* error = nullptr);
 /// As replaceFile(); a value that XML cannot carry fails and leaves the old file.
 bool writePropertyListFile(const std::string& path, const Value& root, Ref<Error>* error = nullptr);
+/// The same, but a file that is at `path` already stays as it is, and that is a success.
+bool ensurePropertyListFile(const std::string& path, const Value& root, Ref<Error>* error = nullptr);
 
 /// Opens `path` for reading and takes a shared flock without waiting; closing releases it. On
 /// failure the descriptor is not open and `errorNumber` says why: EWOULDBLOCK when another holds

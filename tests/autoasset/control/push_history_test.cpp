@@ -100,6 +100,16 @@ TEST_F(PushHistoryTest, ADeletedFileIsRememberedForOneReadingButNeverWrittenBack
   EXPECT_EQ(history->notificationHistory(), Array{entry});
 }
 
+TEST_F(PushHistoryTest, AReaderThatFoundNoFileSparesOneWrittenMeanwhile) {
+  setLogSink(LogLevel::kInfo, [this](const LogRecord& record) {
+    if (record.text == "pushnotificationhistory.plist file does not exist, create it") {
+      EXPECT_TRUE(createDirectories(folder) && writePropertyListFile(path, Array{entry}));
+    }
+  });
+  EXPECT_EQ(History::init()->notificationHistory(), Array{entry});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
 TEST_F(PushHistoryTest, AFileThatHoldsNoArrayIsLeftAlone) {
   const auto history = History::init();
   const Value foreign = Dictionary{{"key", "value"}};

@@ -52,6 +52,17 @@ TEST_F(Files, ReplacingKeepsPermissionsAndLeavesOpenFilesAlone) {
   EXPECT_EQ(entryCount(), 1);
 }
 
+TEST_F(Files, RootLeavesAReplacedFileToItsOwner) {
+  if (chown(path_.c_str(), 65534, 65533) != 0) {
+    GTEST_SKIP() << "only root can give a file away";
+  }
+  ASSERT_TRUE(replaceFile(path_, Data("newer")));
+  struct stat status {};
+  ASSERT_EQ(stat(path_.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534U);
+  EXPECT_EQ(status.st_gid, 65533U);
+}
+
 TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoOther) {
   const Dictionary list{{"key", 1}};
   ASSERT_TRUE(writePropertyListFile(path_, list));

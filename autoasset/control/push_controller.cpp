@@ -51,7 +51,8 @@ List listIn(const RemoteArguments& reply) {
 
 List fetchList(const Ref<RemoteConnection>& connection, std::string_view method) {
   List list;
-  callAndWait(connection, method, {}, [&list](const RemoteArguments& reply) { list = listIn(reply); });
+  callAndWait(connection, method, {},
+              [&list](const RemoteArguments& reply) { list = listIn(reply); });
   return list;
 }
 
@@ -66,19 +67,23 @@ Ref<ZVPushNotificationController> ZVPushNotificationController::init() {
   return Ref<ZVPushNotificationController>(new ZVPushNotificationController);
 }
 
-void ZVPushNotificationController::subscribeToChannelWithIdentifier(const OptionalString& identifier) {
+void ZVPushNotificationController::subscribeToChannelWithIdentifier(
+    const OptionalString& identifier) {
   callAndWait(serviceConnection(), push::kSubscribe, {identifier});
 }
 
-void ZVPushNotificationController::asyncSubscribeToChannelWithIdentifier(const OptionalString& identifier) {
+void ZVPushNotificationController::asyncSubscribeToChannelWithIdentifier(
+    const OptionalString& identifier) {
   callAndReturn(serviceConnection(), push::kSubscribe, {identifier});
 }
 
-void ZVPushNotificationController::unsubscribeToChannelWithIdentifier(const OptionalString& identifier) {
+void ZVPushNotificationController::unsubscribeToChannelWithIdentifier(
+    const OptionalString& identifier) {
   callAndWait(serviceConnection(), push::kUnsubscribe, {identifier});
 }
 
-void ZVPushNotificationController::asyncUnsubscribeToChannelWithIdentifier(const OptionalString& identifier) {
+void ZVPushNotificationController::asyncUnsubscribeToChannelWithIdentifier(
+    const OptionalString& identifier) {
   callAndReturn(serviceConnection(), push::kUnsubscribe, {identifier});
 }
 
@@ -90,7 +95,8 @@ List ZVPushNotificationController::subscribedChannelIDs() {
   return fetchList(serviceConnection(), push::kListChannels);
 }
 
-void ZVPushNotificationController::subscribedChannelIDsWithCompletion(std::function<void(List)> completion) {
+void ZVPushNotificationController::subscribedChannelIDsWithCompletion(
+    std::function<void(List)> completion) {
   callAndReturn(serviceConnection(), push::kListChannels, {},
                 [completion = std::move(completion)](const RemoteArguments& reply) {
                   if (completion) {
@@ -99,7 +105,8 @@ void ZVPushNotificationController::subscribedChannelIDsWithCompletion(std::funct
                 });
 }
 
-void ZVPushNotificationController::triggerNotificationWithPayload(const std::optional<Dictionary>& payload) {
+void ZVPushNotificationController::triggerNotificationWithPayload(
+    const std::optional<Dictionary>& payload) {
   callAndWait(serviceConnection(), push::kTrigger, {payload});
 }
 
@@ -107,15 +114,15 @@ List ZVPushNotificationController::pushJobDescriptions() {
   return fetchList(serviceConnection(), push::kListJobs);
 }
 
-void ZVPushNotificationController::addSyntheticJobWithType(const OptionalString& assetType,
-                                                           const OptionalString& assetSpecifier,
-                                                           const OptionalString& matchingAssetVersion,
-                                                           std::int64_t triggerInterval) {
+void ZVPushNotificationController::addSyntheticJobWithType(
+    const OptionalString& assetType, const OptionalString& assetSpecifier,
+    const OptionalString& matchingAssetVersion, std::int64_t triggerInterval) {
   callAndWait(serviceConnection(), push::kAddSyntheticJob,
               {assetType, assetSpecifier, matchingAssetVersion, triggerInterval});
 }
 
-void ZVPushNotificationController::didReceivePushNotificationWithInfo(const std::optional<Dictionary>& info) const {
+void ZVPushNotificationController::didReceivePushNotificationWithInfo(
+    const std::optional<Dictionary>& info) const {
   ORVANE_LOG_INFO(pushLog(), "Client received notification with info %{public}@", info);
 }
 
@@ -132,12 +139,14 @@ Ref<RemoteConnection> ZVPushNotificationController::serviceConnection() {
       .exportedObject =
           [weak = weak_from_this()](const RemoteInvocation& invocation) {
             if (const auto self = weak.lock()) {
-              self->didReceivePushNotificationWithInfo(copyOf(invocation.arguments.front().dictionary()));
+              self->didReceivePushNotificationWithInfo(
+                  copyOf(invocation.arguments.front().dictionary()));
             }
           },
       .interruptionHandler = [] { ORVANE_LOG_ERROR(pushLog(), "Service connection interrupted"); },
       .invalidationHandler =
           [weak = weak_from_this()] {
+            // In this order, so that a call made after the record appears connects afresh.
             if (const auto self = weak.lock()) {
               self->forgetConnection();
             }

@@ -5,6 +5,9 @@
 
 namespace orvane {
 
+// Defined here so that the library has a symbol for the class.
+ZVPushNotificationInterfaces::ZVPushNotificationInterfaces() = default;
+
 RemoteInterface ZVPushServiceInterface() {
   const ClassList& text = classes<std::string>();
   const ClassList& texts = classes<Array, std::string>();

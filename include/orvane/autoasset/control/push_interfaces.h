@@ -6,7 +6,10 @@
 namespace orvane {
 
 /// Stands for the two interfaces of the push connection. It has no operations.
-class ORVANE_EXPORT ZVPushNotificationInterfaces final {};
+class ORVANE_EXPORT ZVPushNotificationInterfaces final {
+ public:
+  ZVPushNotificationInterfaces();
+};
 
 extern "C" {
 

@@ -39,3 +39,24 @@ make_scratch() {
   scratch=$(mktemp -d -t orvane-XXXXXX)
   trap 'rm -rf "$scratch"' EXIT
 }
+
+# start_standin <preset>: serves the fixture from another process, with $scratch as ORVANE_ROOT.
+# The stand-in says when it listens, and ends when its input is closed, however the script ends.
+start_standin() {
+  export ORVANE_ROOT=$scratch
+  mkfifo "$scratch/input" "$scratch/output"
+  "build/$1/standin/orvane-standin" <"$scratch/input" >"$scratch/output" &
+  standin=$!
+  exec {to_standin}>"$scratch/input"
+  read -r _ <"$scratch/output" || fail "The stand-in did not start."
+}
+
+stop_standin() {
+  exec {to_standin}>&-
+  wait "$standin"
+}
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}

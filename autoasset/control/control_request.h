@@ -10,7 +10,8 @@ namespace orvane::control {
 
 /// Each client makes queues of its own under these labels.
 inline constexpr std::string_view kStateQueueLabel = "com.torvex.Orvane.autoassetcontrol.framework";
-inline constexpr std::string_view kCompletionQueueLabel = "com.torvex.Orvane.autoassetcontrol.client";
+inline constexpr std::string_view kCompletionQueueLabel =
+    "com.torvex.Orvane.autoassetcontrol.client";
 
 inline constexpr std::string_view kSetupOperation = "connectToServerFrameworkCompletion";
 

@@ -8,12 +8,16 @@
 namespace orvane::control {
 
 inline constexpr Handlers kPlainHandlers{"_successControl", "_failedControl"};
-inline constexpr Handlers kStatisticsHandlers{"_successControlStatistics", "_failedControlStatistics"};
+inline constexpr Handlers kStatisticsHandlers{"_successControlStatistics",
+                                              "_failedControlStatistics"};
 inline constexpr Handlers kSummaryHandlers{"_successControlSummary", "_failedControlSummary"};
-inline constexpr Handlers kLockSummaryHandlers{"_successControlLockSummary", "_failedControlLockSummary"};
-inline constexpr Handlers kPurgewellHandlers{"_successSimulatePurgewellOperation", "_failedSimulatePurgewellOperation"};
+inline constexpr Handlers kLockSummaryHandlers{"_successControlLockSummary",
+                                               "_failedControlLockSummary"};
+inline constexpr Handlers kPurgewellHandlers{"_successSimulatePurgewellOperation",
+                                             "_failedSimulatePurgewellOperation"};
 inline constexpr Handlers kOverviewHandlers{"_successControlOverview", "_failedControlOverview"};
-inline constexpr Handlers kInstanceInfoHandlers{"_successControlInstanceInfo", "_failedControlInstanceInfo"};
+inline constexpr Handlers kInstanceInfoHandlers{"_successControlInstanceInfo",
+                                                "_failedControlInstanceInfo"};
 
 inline constexpr ReplyValue kPurgewellResults{
     "control",
@@ -28,7 +32,8 @@ inline constexpr ControlOperation kControlStatistics{
     "ZV-AUTO-CONTROL:CONTROL_STATISTICS",
     "controlStatistics",
     kStatisticsHandlers,
-    {"controlStatistics", isRecord<ZVAutoAssetControlStatistics>, "no control-statistics provided by server"},
+    {"controlStatistics", isRecord<ZVAutoAssetControlStatistics>,
+     "no control-statistics provided by server"},
 };
 inline constexpr ControlOperation kKnownAssetSummary{
     "ZV-AUTO-CONTROL:KNOWN_ASSET_SUMMARY",
@@ -147,7 +152,8 @@ inline constexpr ControlOperation kSetInstanceInfo{
     "ZV-AUTO-SET-CONTROL:SET_INSTANCE_INFO",
     "autoAssetInstanceInfo",
     kInstanceInfoHandlers,
-    {"setInstanceInfo", isRecord<ZVAutoAssetSetInstanceDescriptor>, "no asset-sets atomic instance information provided by server"},
+    {"setInstanceInfo", isRecord<ZVAutoAssetSetInstanceDescriptor>,
+     "no asset-sets atomic instance information provided by server"},
 };
 /// @}
 

@@ -38,7 +38,8 @@ void createEmptyHistory(Ref<Error>* error) {
 
 }  // namespace
 
-const Ref<ZVAutoAssetPushNotificationHistory>& ZVAutoAssetPushNotificationHistory::sharedInstance() {
+const Ref<ZVAutoAssetPushNotificationHistory>&
+ZVAutoAssetPushNotificationHistory::sharedInstance() {
   static const auto& history = *new Ref<ZVAutoAssetPushNotificationHistory>(init());
   return history;
 }

@@ -10,6 +10,7 @@ inline constexpr char kListChannels[] = "subscribedChannelIDsWithCompletion:";
 inline constexpr char kUnsubscribeFromAll[] = "unsubscribeFromAllChannels";
 inline constexpr char kTrigger[] = "triggerPushNotificationWithPayload:";
 inline constexpr char kListJobs[] = "pushJobsAwaitingTriggerWithCompletion:";
-inline constexpr char kAddSyntheticJob[] = "addSyntheticJobWithType:assetSpecifier:matchingAssetVersion:triggerInterval:";
+inline constexpr char kAddSyntheticJob[] =
+    "addSyntheticJobWithType:assetSpecifier:matchingAssetVersion:triggerInterval:";
 
 }  // namespace orvane::push

@@ -56,7 +56,8 @@ Dictionary ZVAutoAssetPushNotification::historyRepresentation() const {
       {"assetType", assetType_},
       {"assetSpecifier", assetSpecifier_},
       {"pushReasonName", pushReasonName()},
-      {"autoUpdatePolicy", autoUpdatePolicy_ ? autoUpdatePolicy_->updatePolicyName() : std::nullopt},
+      {"autoUpdatePolicy",
+       autoUpdatePolicy_ ? autoUpdatePolicy_->updatePolicyName() : std::nullopt},
       {"assetVersion", assetVersion_},
   };
 }

@@ -169,10 +169,10 @@ void YXAsset::_downloadWithOptions() {
   }
   const auto options = ZVDownloadOptions::init();
   options->discretionary = !userInitiatedDownload;
-  zvAsset->startDownload(
-      options, [self = shared_from_this(), asset = zvAsset](ZVDownloadResult /*result*/, const Ref<Error>& error) {
-        self->reportDownload(*asset, error);
-      });
+  zvAsset->startDownload(options, [self = shared_from_this(), asset = zvAsset](
+                                      ZVDownloadResult /*result*/, const Ref<Error>& error) {
+    self->reportDownload(*asset, error);
+  });
 }
 
 void YXAsset::reportDownload(const ZVAsset& asset, const Ref<Error>& error) const {

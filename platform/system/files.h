@@ -59,7 +59,8 @@ Value readPropertyListFile(const std::string& path, Ref<Error>* error = nullptr)
 /// As replaceFile(); a value that XML cannot carry fails and leaves the old file.
 bool writePropertyListFile(const std::string& path, const Value& root, Ref<Error>* error = nullptr);
 /// The same, but a file that is at `path` already stays as it is, and that is a success.
-bool ensurePropertyListFile(const std::string& path, const Value& root, Ref<Error>* error = nullptr);
+bool ensurePropertyListFile(const std::string& path, const Value& root,
+                            Ref<Error>* error = nullptr);
 
 /// Opens `path` for reading and takes a shared flock without waiting; closing releases it. On
 /// failure the descriptor is not open and `errorNumber` says why: EWOULDBLOCK when another holds

@@ -16,9 +16,13 @@
 namespace orvane {
 namespace {
 
-Ref<ZVAutoAssetSelector> selector() { return ZVAutoAssetSelector::initForAssetType("com.torvex.Orvane.Fonts", "serif"); }
+Ref<ZVAutoAssetSelector> selector() {
+  return ZVAutoAssetSelector::initForAssetType("com.torvex.Orvane.Fonts", "serif");
+}
 
-bool askAboutAsset() { return ZVAutoAsset::initForClientName("client", selector())->currentStatusSync() != nullptr; }
+bool askAboutAsset() {
+  return ZVAutoAsset::initForClientName("client", selector())->currentStatusSync() != nullptr;
+}
 
 bool askAboutSet() {
   const auto set = ZVAutoAssetSet::initUsingClientDomain({
@@ -40,11 +44,14 @@ using CoexistenceTest = testing::TestWithParam<std::size_t>;
 TEST_P(CoexistenceTest, NoClientUndoesTheAllowlistsOfAnother) {
   test::AutoAssetService service({});
   service.replyWith({
-      {"found", ZVAutoAssetInfoFound::initForSelector(selector(), std::nullopt, std::nullopt, std::make_shared<ZVAutoAssetStatus>())},
-      {"setFound", ZVAutoAssetSetInfoFound::initForAssetSetIdentifier("set", std::make_shared<ZVAutoAssetSetStatus>())},
+      {"found", ZVAutoAssetInfoFound::initForSelector(selector(), std::nullopt, std::nullopt,
+                                                      std::make_shared<ZVAutoAssetStatus>())},
+      {"setFound", ZVAutoAssetSetInfoFound::initForAssetSetIdentifier(
+                       "set", std::make_shared<ZVAutoAssetSetStatus>())},
       {"jobSummary", Array{std::make_shared<ZVAutoAssetSummary>()}},
       // Both control clients register this reply, and only one of them admits an overview.
-      {"setJobSummary", Array{std::make_shared<ZVAutoAssetSetSummary>(), std::make_shared<ZVAutoAssetSetOverview>()}},
+      {"setJobSummary", Array{std::make_shared<ZVAutoAssetSetSummary>(),
+                              std::make_shared<ZVAutoAssetSetOverview>()}},
   });
 
   std::set<std::string> identifiers;
@@ -56,7 +63,8 @@ TEST_P(CoexistenceTest, NoClientUndoesTheAllowlistsOfAnother) {
   EXPECT_EQ(identifiers.size(), kClients.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(WhicheverIsFirst, CoexistenceTest, testing::Range<std::size_t>(0, kClients.size()));
+INSTANTIATE_TEST_SUITE_P(WhicheverIsFirst, CoexistenceTest,
+                         testing::Range<std::size_t>(0, kClients.size()));
 
 }  // namespace
 }  // namespace orvane

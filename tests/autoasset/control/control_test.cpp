@@ -58,7 +58,9 @@ struct Client {
 Dictionary about(const Ref<ZVAutoAssetSelector>& selector,
                  const std::optional<ZVAutoAssetInfoControl::Fields>& control = std::nullopt) {
   return {
-      {"instance", ZVAutoAssetInfoInstance::initForClientName({"auto-control-client", processName(), getpid(), selector, Control::frameworkInstanceUUID()})},
+      {"instance",
+       ZVAutoAssetInfoInstance::initForClientName({"auto-control-client", processName(), getpid(),
+                                                   selector, Control::frameworkInstanceUUID()})},
       {"control", control ? ZVAutoAssetInfoControl::initClearingAfter(*control) : nullptr},
   };
 }
@@ -87,7 +89,8 @@ std::function<Value(Out)> command(std::function<Ref<Error>()> perform) {
 }
 
 std::vector<Case> controlCases() {
-  const auto all = ZVAutoAssetSelector::initForAssetType("ZVAutoAssetControl-all-asset-types", "ZVAutoAssetControl-all-asset-specifiers");
+  const auto all = ZVAutoAssetSelector::initForAssetType("ZVAutoAssetControl-all-asset-types",
+                                                         "ZVAutoAssetControl-all-asset-specifiers");
   const auto one = ZVAutoAssetSelector::initForAssetType("type", "specifier");
   const Names types{"type"};
   const Dictionary limited = about(all, {{.clearingAfter = true, .limitedToAssetTypes = types}});
@@ -95,32 +98,96 @@ std::vector<Case> controlCases() {
   const Value reclaimed = ZVAutoAssetInfoControl::initWithVolumeToReclaim("/", 0, 4096);
   const char* noResults = "no control results information provided by server";
   return {
-      {"CONTROL_STATISTICS", [](Out error) { return Control::controlStatistics(true, error); }, about(all, {{.clearingAfter = true}}), "ControlStatistics",
-       {"controlStatistics", "controlStatistics", "no control-statistics provided by server", 6110}, std::make_shared<ZVAutoAssetControlStatistics>()},
-      {"AVAILABLE_FOR_STAGING_ASSET_SUMMARY", Control::availableForStagingAssetSummary, about(all), "ControlSummary",
-       {"availableForStagingAssetSummary", "jobSummary", "no auto-stage-status provided by server", 6110}, jobs},
-      {"KNOWN_ASSET_SUMMARY", [](Out error) { return Control::knownAssetSummary(true, error); }, about(all, {{.clearingAfter = true}}), "ControlSummary",
-       {"knownAssetSummary", "jobSummary", "no known-asset-summary provided by server", 6110}, Array()},
-      {"LOCKED_ASSET_SUMMARY", [=](Out error) { return Control::lockedAssetSummary(true, types, error); }, limited, "ControlLockSummary",
-       {"lockedAssetSummary", "lockSummary", "no locked-asset-summary provided by server", 6110}, listOfOne<ZVAutoAssetLockTracker>()},
-      {"STAGED_ASSET_SUMMARY", [=](Out error) { return Control::stagedAssetSummary(true, types, error); }, limited, "ControlSummary",
-       {"stagedAssetSummary", "jobSummary", "no staged-asset-summary provided by server", 6110}, jobs},
-      {"ACTIVE_JOB_SUMMARY", [](Out error) { return Control::activeJobSummary(false, Names(), error); }, about(all, {{.limitedToAssetTypes = Names()}}), "ControlSummary",
-       {"activeJobSummary", "jobSummary", "no active-job-summary provided by server", 6110}, jobs},
-      {"SCHEDULED_JOB_SUMMARY", [=](Out error) { return Control::scheduledJobSummary(true, types, error); }, limited, "ControlSummary",
-       {"scheduledJobSummary", "jobSummary", "no scheduled-job-summary provided by server", 6110}, jobs},
-      {"FORCE_GLOBAL_UNLOCK", command([] { return Control::forceGlobalUnlock(nullptr); }), about(all), "Control", {"forceGlobalUnlock"}},
-      {"FORCE_GLOBAL_FORGET", command([=] { return Control::forceGlobalForget(one); }), about(one), "Control", {"forceGlobalForget"}},
-      {"FORCE_GLOBAL_PURGE", command([] { return Control::forceGlobalPurge(nullptr, true); }), about(all, {{.forceUnlock = true}}), "Control", {"forceGlobalPurge"}},
-      {"FORCE_GLOBAL_ABANDON", command([] { return Control::forceGlobalAbandon(nullptr); }), about(nullptr), "Control", {"forceGlobalAbandon"}},
-      {"SIM_PURGEWELL_DETERMINE_RECLAIMABLE", [](Out error) { return Control::simulatePurgewellDetermineReclaimableSpace("/data", 3, error); },
-       about(all, {{.volumeToReclaim = "/data", .purgewellUrgency = 3}}), "SimulatePurgewellOperation",
-       {"simulatePurgewellDetermineReclaimableSpace", "control", noResults, 6111}, reclaimed, 4096, 0},
-      {"SIM_PURGEWELL_RECLAIM_SPACE", [](Out error) { return Control::simulatePurgewellReclaimSpace("", -1, 99, error); },
-       about(all, {{.volumeToReclaim = "", .purgewellUrgency = -1, .targetingPurgeAmount = 99}}), "SimulatePurgewellOperation",
-       {"simulatePurgewellReclaimSpace", "control", noResults, 6111}, reclaimed, 4096, 0},
-      {"SIM_SET_JOB_OPERATION", command([] { return Control::simulateSetJobOperation(ZVAutoAssetSimulateObserverUp, ZVAutoAssetSimulateEnd{77}, nullptr); }),
-       about(nullptr, {{.simulateOperation = ZVAutoAssetSimulateObserverUp, .simulateEnd = ZVAutoAssetSimulateEnd{77}}}), "Control", {"simulateSetJobOperation"}},
+      {"CONTROL_STATISTICS",
+       [](Out error) { return Control::controlStatistics(true, error); },
+       about(all, {{.clearingAfter = true}}),
+       "ControlStatistics",
+       {"controlStatistics", "controlStatistics", "no control-statistics provided by server", 6110},
+       std::make_shared<ZVAutoAssetControlStatistics>()},
+      {"AVAILABLE_FOR_STAGING_ASSET_SUMMARY",
+       Control::availableForStagingAssetSummary,
+       about(all),
+       "ControlSummary",
+       {"availableForStagingAssetSummary", "jobSummary", "no auto-stage-status provided by server",
+        6110},
+       jobs},
+      {"KNOWN_ASSET_SUMMARY",
+       [](Out error) { return Control::knownAssetSummary(true, error); },
+       about(all, {{.clearingAfter = true}}),
+       "ControlSummary",
+       {"knownAssetSummary", "jobSummary", "no known-asset-summary provided by server", 6110},
+       Array()},
+      {"LOCKED_ASSET_SUMMARY",
+       [=](Out error) { return Control::lockedAssetSummary(true, types, error); },
+       limited,
+       "ControlLockSummary",
+       {"lockedAssetSummary", "lockSummary", "no locked-asset-summary provided by server", 6110},
+       listOfOne<ZVAutoAssetLockTracker>()},
+      {"STAGED_ASSET_SUMMARY",
+       [=](Out error) { return Control::stagedAssetSummary(true, types, error); },
+       limited,
+       "ControlSummary",
+       {"stagedAssetSummary", "jobSummary", "no staged-asset-summary provided by server", 6110},
+       jobs},
+      {"ACTIVE_JOB_SUMMARY",
+       [](Out error) { return Control::activeJobSummary(false, Names(), error); },
+       about(all, {{.limitedToAssetTypes = Names()}}),
+       "ControlSummary",
+       {"activeJobSummary", "jobSummary", "no active-job-summary provided by server", 6110},
+       jobs},
+      {"SCHEDULED_JOB_SUMMARY",
+       [=](Out error) { return Control::scheduledJobSummary(true, types, error); },
+       limited,
+       "ControlSummary",
+       {"scheduledJobSummary", "jobSummary", "no scheduled-job-summary provided by server", 6110},
+       jobs},
+      {"FORCE_GLOBAL_UNLOCK",
+       command([] { return Control::forceGlobalUnlock(nullptr); }),
+       about(all),
+       "Control",
+       {"forceGlobalUnlock"}},
+      {"FORCE_GLOBAL_FORGET",
+       command([=] { return Control::forceGlobalForget(one); }),
+       about(one),
+       "Control",
+       {"forceGlobalForget"}},
+      {"FORCE_GLOBAL_PURGE",
+       command([] { return Control::forceGlobalPurge(nullptr, true); }),
+       about(all, {{.forceUnlock = true}}),
+       "Control",
+       {"forceGlobalPurge"}},
+      {"FORCE_GLOBAL_ABANDON",
+       command([] { return Control::forceGlobalAbandon(nullptr); }),
+       about(nullptr),
+       "Control",
+       {"forceGlobalAbandon"}},
+      {"SIM_PURGEWELL_DETERMINE_RECLAIMABLE",
+       [](Out error) {
+         return Control::simulatePurgewellDetermineReclaimableSpace("/data", 3, error);
+       },
+       about(all, {{.volumeToReclaim = "/data", .purgewellUrgency = 3}}),
+       "SimulatePurgewellOperation",
+       {"simulatePurgewellDetermineReclaimableSpace", "control", noResults, 6111},
+       reclaimed,
+       4096,
+       0},
+      {"SIM_PURGEWELL_RECLAIM_SPACE",
+       [](Out error) { return Control::simulatePurgewellReclaimSpace("", -1, 99, error); },
+       about(all, {{.volumeToReclaim = "", .purgewellUrgency = -1, .targetingPurgeAmount = 99}}),
+       "SimulatePurgewellOperation",
+       {"simulatePurgewellReclaimSpace", "control", noResults, 6111},
+       reclaimed,
+       4096,
+       0},
+      {"SIM_SET_JOB_OPERATION",
+       command([] {
+         return Control::simulateSetJobOperation(ZVAutoAssetSimulateObserverUp,
+                                                 ZVAutoAssetSimulateEnd{77}, nullptr);
+       }),
+       about(nullptr, {{.simulateOperation = ZVAutoAssetSimulateObserverUp,
+                        .simulateEnd = ZVAutoAssetSimulateEnd{77}}}),
+       "Control",
+       {"simulateSetJobOperation"}},
   };
 }
 
@@ -131,22 +198,58 @@ std::vector<Case> setControlCases() {
   const Names domains{"domain"};
   const Dictionary limited = aboutSets("LIMITED_INSTANCES", control(true, none, sets));
   const Value jobs = listOfOne<ZVAutoAssetSetSummary>();
-  const test::FailureTexts overview{"assetSetsOverview", "setOverview", "no asset-sets-overview provided by server", 6110};
+  const test::FailureTexts overview{"assetSetsOverview", "setOverview",
+                                    "no asset-sets-overview provided by server", 6110};
   return {
-      {"KNOWN_ASSET_SET_SUMMARY", [](Out error) { return SetControl::knownAssetSetSummary(true, error); }, aboutSets("ALL_INSTANCES", control(true, none, none)), "ControlSummary",
-       {"knownAssetSummary", "setJobSummary", "no known-asset-summary provided by server", 6110}, jobs},
-      {"LOCKED_ASSET_SET_SUMMARY", [=](Out error) { return SetControl::lockedAssetSetSummary(true, sets, error); }, limited, "ControlLockSummary",
-       {"lockedAssetSetSummary", "setLockSummary", "no locked-asset-summary provided by server", 6110}, listOfOne<ZVAutoAssetSetLockTracker>()},
-      {"STAGED_ASSET_SET_SUMMARY", [](Out error) { return SetControl::stagedAssetSetSummary(false, Names(), error); }, aboutSets("LIMITED_INSTANCES", control(false, none, Names())), "ControlSummary",
-       {"stagedAssetSetSummary", "setJobSummary", "no staged-asset-set-summary provided by server", 6110}, jobs},
-      {"ACTIVE_SET_JOB_SUMMARY", [=](Out error) { return SetControl::activeSetJobSummary(true, sets, error); }, limited, "ControlSummary",
-       {"activeSetJobSummary", "setJobSummary", "no active-set-job-summary provided by server", 6110}, jobs},
-      {"SCHEDULED_SET_JOB_SUMMARY", [=](Out error) { return SetControl::scheduledSetJobSummary(true, sets, error); }, limited, "ControlSummary",
-       {"scheduledSetJobSummary", "setJobSummary", "no scheduled-job-summary provided by server", 6110}, jobs},
-      {"ASSET_SETS_OVERVIEW", [=](Out error) { return SetControl::assetSetsOverview(domains, none, error); }, aboutSets("ALL_INSTANCES", control(false, domains, none)), "ControlOverview", overview, listOfOne<ZVAutoAssetSetOverview>()},
-      {"ASSET_SETS_OVERVIEW", [=](Out error) { return SetControl::assetSetsOverview(none, sets, error); }, aboutSets("LIMITED_INSTANCES", control(false, none, sets)), "ControlOverview", overview, Array()},
-      {"SET_INSTANCE_INFO", [](Out error) { return SetControl::assetSetDescriptorInfo("atomic", error); }, aboutSets("ALL_INSTANCES", nullptr, "atomic"), "ControlInstanceInfo",
-       {"autoAssetInstanceInfo", "setInstanceInfo", "no asset-sets atomic instance information provided by server", 6110}, std::make_shared<ZVAutoAssetSetInstanceDescriptor>()},
+      {"KNOWN_ASSET_SET_SUMMARY",
+       [](Out error) { return SetControl::knownAssetSetSummary(true, error); },
+       aboutSets("ALL_INSTANCES", control(true, none, none)),
+       "ControlSummary",
+       {"knownAssetSummary", "setJobSummary", "no known-asset-summary provided by server", 6110},
+       jobs},
+      {"LOCKED_ASSET_SET_SUMMARY",
+       [=](Out error) { return SetControl::lockedAssetSetSummary(true, sets, error); },
+       limited,
+       "ControlLockSummary",
+       {"lockedAssetSetSummary", "setLockSummary", "no locked-asset-summary provided by server",
+        6110},
+       listOfOne<ZVAutoAssetSetLockTracker>()},
+      {"STAGED_ASSET_SET_SUMMARY",
+       [](Out error) { return SetControl::stagedAssetSetSummary(false, Names(), error); },
+       aboutSets("LIMITED_INSTANCES", control(false, none, Names())),
+       "ControlSummary",
+       {"stagedAssetSetSummary", "setJobSummary", "no staged-asset-set-summary provided by server",
+        6110},
+       jobs},
+      {"ACTIVE_SET_JOB_SUMMARY",
+       [=](Out error) { return SetControl::activeSetJobSummary(true, sets, error); },
+       limited,
+       "ControlSummary",
+       {"activeSetJobSummary", "setJobSummary", "no active-set-job-summary provided by server",
+        6110},
+       jobs},
+      {"SCHEDULED_SET_JOB_SUMMARY",
+       [=](Out error) { return SetControl::scheduledSetJobSummary(true, sets, error); },
+       limited,
+       "ControlSummary",
+       {"scheduledSetJobSummary", "setJobSummary", "no scheduled-job-summary provided by server",
+        6110},
+       jobs},
+      {"ASSET_SETS_OVERVIEW",
+       [=](Out error) { return SetControl::assetSetsOverview(domains, none, error); },
+       aboutSets("ALL_INSTANCES", control(false, domains, none)), "ControlOverview", overview,
+       listOfOne<ZVAutoAssetSetOverview>()},
+      {"ASSET_SETS_OVERVIEW",
+       [=](Out error) { return SetControl::assetSetsOverview(none, sets, error); },
+       aboutSets("LIMITED_INSTANCES", control(false, none, sets)), "ControlOverview", overview,
+       Array()},
+      {"SET_INSTANCE_INFO",
+       [](Out error) { return SetControl::assetSetDescriptorInfo("atomic", error); },
+       aboutSets("ALL_INSTANCES", nullptr, "atomic"),
+       "ControlInstanceInfo",
+       {"autoAssetInstanceInfo", "setInstanceInfo",
+        "no asset-sets atomic instance information provided by server", 6110},
+       std::make_shared<ZVAutoAssetSetInstanceDescriptor>()},
   };
 }
 
@@ -155,14 +258,17 @@ class ControlTest : public testing::Test {
   void expectSuccess(const Client& client, const Case& each) {
     service.replyWith({{each.texts.recordKey, each.replied}});
     Ref<Error> error = Error::make("earlier", 1);
-    EXPECT_EQ(archived(each.perform(&error)), archived(each.result.isPresent() ? each.result : each.replied));
+    EXPECT_EQ(archived(each.perform(&error)),
+              archived(each.result.isPresent() ? each.result : each.replied));
     EXPECT_EQ(error, nullptr);
 
     const BrindleConnectMessage sent = service.next().message();
     EXPECT_EQ(sent.messageName, client.prefix + each.word);
     EXPECT_EQ(sent.clientID, client.identifier.text());
-    EXPECT_TRUE(archived(sent.message) == archived(each.sent)) << formatText("%@ is not %@", sent.message, each.sent);
-    const std::string record = formatText("%@{_success%@} | %@ | SUCCESS", client.tag, each.handler, each.texts.operation);
+    EXPECT_TRUE(archived(sent.message) == archived(each.sent))
+        << formatText("%@ is not %@", sent.message, each.sent);
+    const std::string record =
+        formatText("%@{_success%@} | %@ | SUCCESS", client.tag, each.handler, each.texts.operation);
     EXPECT_EQ(log.await(record).category, client.category);
   }
 
@@ -175,20 +281,25 @@ class ControlTest : public testing::Test {
         EXPECT_EQ(each.perform(&error), each.resultOnFailure);
         return error;
       });
-      EXPECT_TRUE(log.contains(formatText("%@{_failed%@} | failure reported by server | error:", client.tag, each.handler)));
+      EXPECT_TRUE(log.contains(formatText(
+          "%@{_failed%@} | failure reported by server | error:", client.tag, each.handler)));
     }
   }
 
-  test::AutoAssetService service{classes<ZVAutoAssetInfoInstance, ZVAutoAssetInfoControl, ZVAutoAssetSetInfoInstance, ZVAutoAssetSetInfoControl>()};
+  test::AutoAssetService service{classes<ZVAutoAssetInfoInstance, ZVAutoAssetInfoControl,
+                                         ZVAutoAssetSetInfoInstance, ZVAutoAssetSetInfoControl>()};
   test::LogCapture log;
 };
 
 TEST_F(ControlTest, MakesEveryRequestAboutSingleAssets) {
-  expectRequests({"ZV-AUTO-CONTROL:", "ZV-auto-control", "Auto", Control::frameworkInstanceUUID()}, controlCases());
+  expectRequests({"ZV-AUTO-CONTROL:", "ZV-auto-control", "Auto", Control::frameworkInstanceUUID()},
+                 controlCases());
 }
 
 TEST_F(ControlTest, MakesEveryRequestAboutSets) {
-  expectRequests({"ZV-AUTO-SET-CONTROL:", "ZV-auto-set-control", "AutoSet", SetControl::frameworkInstanceUUID()}, setControlCases());
+  expectRequests({"ZV-AUTO-SET-CONTROL:", "ZV-auto-set-control", "AutoSet",
+                  SetControl::frameworkInstanceUUID()},
+                 setControlCases());
 }
 
 TEST_F(ControlTest, ARequestThatCannotBeSentIsNoSuccess) {
@@ -197,15 +308,18 @@ TEST_F(ControlTest, ARequestThatCannotBeSentIsNoSuccess) {
     for (const Case& each : cases) {
       Ref<Error> error;
       EXPECT_EQ(each.perform(&error), each.resultOnFailure) << each.word;
-      EXPECT_TRUE(test::isAutoAssetError(error, 6104, "connectToServerFrameworkCompletion",
-                                         "unable to create shared BrindleConnectClient for the client process"));
+      EXPECT_TRUE(test::isAutoAssetError(
+          error, 6104, "connectToServerFrameworkCompletion",
+          "unable to create shared BrindleConnectClient for the client process"));
     }
   }
   EXPECT_TRUE(log.contains("{_failedControl} | unable to connect to the auto-asset VYX service"));
-  EXPECT_TRUE(log.contains("{_failedControlOverview} | unable to connect to the auto-asset-set VYX service"));
+  EXPECT_TRUE(log.contains(
+      "{_failedControlOverview} | unable to connect to the auto-asset-set VYX service"));
 
   Ref<Error> reported;
-  Control::init()->connectToServerFrameworkCompletion([&](Ref<Error> error) { reported = std::move(error); });
+  Control::init()->connectToServerFrameworkCompletion(
+      [&](Ref<Error> error) { reported = std::move(error); });
   EXPECT_EQ(reported, Control::forceGlobalUnlock(nullptr));
 }
 
@@ -222,7 +336,8 @@ TEST_F(ControlTest, FirstCallsFromManyThreadsShareOneConnectionForEachClass) {
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&start, isSet = i % 2 == 0] {
       start.arrive_and_wait();
-      EXPECT_EQ(isSet ? SetControl::assetSetsOverview() : Control::knownAssetSummary(false), Array());
+      EXPECT_EQ(isSet ? SetControl::assetSetsOverview() : Control::knownAssetSummary(false),
+                Array());
     });
   }
   threads.clear();

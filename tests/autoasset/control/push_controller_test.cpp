@@ -47,13 +47,25 @@ TEST_F(PushControllerTest, EachOperationCallsItsRemoteMethod) {
     std::string method;
     RemoteArguments arguments;
   } cases[] = {
-      {[&] { controller.subscribeToChannelWithIdentifier("a"); }, "subscribeToChannelWithIdentifier:", {"a"}},
-      {[&] { controller.unsubscribeToChannelWithIdentifier(std::nullopt); }, "unsubscribeToChannelWithIdentifier:", {Value()}},
+      {[&] { controller.subscribeToChannelWithIdentifier("a"); },
+       "subscribeToChannelWithIdentifier:",
+       {"a"}},
+      {[&] { controller.unsubscribeToChannelWithIdentifier(std::nullopt); },
+       "unsubscribeToChannelWithIdentifier:",
+       {Value()}},
       {[&] { controller.unsubscribeFromAllChannels(); }, "unsubscribeFromAllChannels", {}},
-      {[&] { EXPECT_EQ(controller.subscribedChannelIDs(), names); }, "subscribedChannelIDsWithCompletion:", {}},
-      {[&] { EXPECT_EQ(controller.pushJobDescriptions(), names); }, "pushJobsAwaitingTriggerWithCompletion:", {}},
-      {[&] { controller.triggerNotificationWithPayload(payload); }, "triggerPushNotificationWithPayload:", {payload}},
-      {[&] { controller.addSyntheticJobWithType("type", "specifier", "2", -5); }, "addSyntheticJobWithType:assetSpecifier:matchingAssetVersion:triggerInterval:", {"type", "specifier", "2", -5}},
+      {[&] { EXPECT_EQ(controller.subscribedChannelIDs(), names); },
+       "subscribedChannelIDsWithCompletion:",
+       {}},
+      {[&] { EXPECT_EQ(controller.pushJobDescriptions(), names); },
+       "pushJobsAwaitingTriggerWithCompletion:",
+       {}},
+      {[&] { controller.triggerNotificationWithPayload(payload); },
+       "triggerPushNotificationWithPayload:",
+       {payload}},
+      {[&] { controller.addSyntheticJobWithType("type", "specifier", "2", -5); },
+       "addSyntheticJobWithType:assetSpecifier:matchingAssetVersion:triggerInterval:",
+       {"type", "specifier", "2", -5}},
   };
   std::size_t sent = 0;
   for (const auto& [perform, method, arguments] : cases) {
@@ -98,7 +110,8 @@ TEST_F(PushControllerTest, LogsWhatTheServiceNotifies) {
   controller.subscribeToChannelWithIdentifier("a");
   const Dictionary info{{"channel", "a"}};
   nextCall(service).callClient("didReceivePushNotificationWithInfo:", {info});
-  const LogRecord record = log.await("Client received notification with info " + Value(info).description());
+  const LogRecord record =
+      log.await("Client received notification with info " + Value(info).description());
   EXPECT_EQ(record.level, LogLevel::kInfo);
   EXPECT_EQ(record.category, "PushNotification");
 }

@@ -33,7 +33,8 @@ TEST(PushNotificationTest, SummarisesAsMuchAsItKnows) {
       {Push::initWithPushReason(ZVAutoAssetPushReason{6}, std::nullopt, "s", "2"), "UNKNOWN"},
       {Push::initWithPushReason(ZVAutoAssetPushReason{-1}, "t", std::nullopt, "2"), "UNKNOWN(t)"},
       {Push::initWithPushReason(ZVAutoAssetPushReason{2}, "t", "s"), "REVOKED_ASSET_VERSION(t|s)"},
-      {Push::initWithPushReason(ZVAutoAssetPushReason{5}, "t", "s", "2"), "REMOVE_ALL_UPDATE_POLICIES(t|s|2)"},
+      {Push::initWithPushReason(ZVAutoAssetPushReason{5}, "t", "s", "2"),
+       "REMOVE_ALL_UPDATE_POLICIES(t|s|2)"},
   };
   for (const auto& [push, start] : cases) {
     EXPECT_EQ(push->description(), start + "|policy:NONE|additional:NONE");
@@ -62,7 +63,8 @@ TEST(PushNotificationTest, SurvivesAnArchive) {
 
 class PushHistoryTest : public testing::Test {
  protected:
-  const std::string folder = rootedPath("/System/Library/DavodiD2/persisted/PushNotificationManager");
+  const std::string folder =
+      rootedPath("/System/Library/DavodiD2/persisted/PushNotificationManager");
   const std::string path = folder + "/pushnotificationhistory.plist";
   const Ref<Push> push = fullPush();
   const Value entry = push->historyRepresentation();
@@ -76,7 +78,8 @@ TEST_F(PushHistoryTest, IsCreatedAppendedToAndCleared) {
   EXPECT_EQ(history, History::sharedInstance());
   EXPECT_EQ(error, untouched);
   EXPECT_EQ(readPropertyListFile(path), Value(Array()));
-  EXPECT_EQ(log.await("Created pushnotificationhistory.plist with result success").category, "PushNotification");
+  EXPECT_EQ(log.await("Created pushnotificationhistory.plist with result success").category,
+            "PushNotification");
 
   ASSERT_TRUE(writePropertyListFile(path, Array{"from another process"}));
   EXPECT_TRUE(history->addNotificationsToHistory({push, nullptr, push}));

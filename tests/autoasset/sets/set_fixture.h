@@ -24,8 +24,11 @@ class SetHandleTest : public testing::Test {
     return std::vector{ZVAutoAssetSetEntry::initForAssetType("type", specifier)};
   }
 
-  static Ref<ZVAutoAssetSetAtomicEntry> atomicEntry(const char* type, const char* specifier, const char* version) {
-    return ZVAutoAssetSetAtomicEntry::initWithFullAssetSelector(ZVAutoAssetSelector::initForAssetType(type, specifier, version), std::nullopt, std::nullopt, std::nullopt, false);
+  static Ref<ZVAutoAssetSetAtomicEntry> atomicEntry(const char* type, const char* specifier,
+                                                    const char* version) {
+    return ZVAutoAssetSetAtomicEntry::initWithFullAssetSelector(
+        ZVAutoAssetSelector::initForAssetType(type, specifier, version), std::nullopt, std::nullopt,
+        std::nullopt, false);
   }
 
   static Ref<Status> statusWith(Status::Fields fields) {
@@ -33,7 +36,8 @@ class SetHandleTest : public testing::Test {
   }
 
   static Dictionary found(Ref<Status> status) {
-    return {{"setFound", ZVAutoAssetSetInfoFound::initForAssetSetIdentifier("set", std::move(status))}};
+    return {
+        {"setFound", ZVAutoAssetSetInfoFound::initForAssetSetIdentifier("set", std::move(status))}};
   }
 
   /// The status of a set with the instance "latest" and the discovered instance "newer".
@@ -47,7 +51,8 @@ class SetHandleTest : public testing::Test {
   }
 
   LogCapture log_;
-  AutoAssetService service_{classes<ZVAutoAssetSetInfoInstance, ZVAutoAssetSetInfoDesire, ZVAutoAssetSetInfoEnd>()};
+  AutoAssetService service_{
+      classes<ZVAutoAssetSetInfoInstance, ZVAutoAssetSetInfoDesire, ZVAutoAssetSetInfoEnd>()};
   const Ref<Queue> queue_ = Queue::serial("test.completions");
   Ref<Set> set_ = Set::initUsingClientDomain({
       .clientDomainName = "domain",

@@ -41,10 +41,12 @@ class Manager : public test::CatalogueTest {
   /// raises the interruption event is held in its log record until `eventMayPass` is filled.
   void parkAResend() {
     const Inbox<bool> parked;
-    setLogSink(LogLevel::kInfo, [parked, gate = eventMayPass, resends = resends](const LogRecord& record) {
+    setLogSink(LogLevel::kInfo, [parked, gate = eventMayPass,
+                                 resends = resends](const LogRecord& record) {
       if (record.text == "Orvane VYX connection interrupted") {
         gate.put(gate.take());  // Once open, it stays open.
-      } else if (record.text ==
+      } else if (
+          record.text ==
           "Need to wait to retry message send: originalReconnectionCount = 1, currentReconnectionCount = 1") {
         parked.put(true);
       } else if (record.text == "Retrying message send") {

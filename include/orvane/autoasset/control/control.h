@@ -26,37 +26,59 @@ namespace orvane {
 /// connection cannot be set up, every request fails with ZVAutoAssetErrorCommunicationFailure.
 ///
 /// `clearingAfter` asks the service to clear what it has reported. Arrays are handed on as the
-/// service sent them, so read an element with `Value::object<T>()`, which is null for another class.
+/// service sent them, so read an element with `Value::object<T>()`, which is null for another
+/// class.
 class ORVANE_EXPORT ZVAutoAssetControl final {
  public:
   /// The asset types that a summary is limited to; none means all.
   using Filter = std::optional<std::vector<std::string>>;
 
-  static Ref<ZVAutoAssetControlStatistics> controlStatistics(bool clearingAfter, Ref<Error>* error = nullptr);
+  static Ref<ZVAutoAssetControlStatistics> controlStatistics(bool clearingAfter,
+                                                             Ref<Error>* error = nullptr);
 
   /// @name Job summaries
   /// Arrays of ZVAutoAssetSummary.
   /// @{
   static std::optional<Array> availableForStagingAssetSummary(Ref<Error>* error = nullptr);
 
-  static std::optional<Array> knownAssetSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error = nullptr);
-  static std::optional<Array> knownAssetSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return knownAssetSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> knownAssetSummary(bool clearingAfter,
+                                                const Filter& limitedToAssetTypes,
+                                                Ref<Error>* error = nullptr);
+  static std::optional<Array> knownAssetSummary(bool clearingAfter, Ref<Error>* error = nullptr) {
+    return knownAssetSummary(clearingAfter, std::nullopt, error);
+  }
 
-  static std::optional<Array> stagedAssetSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error = nullptr);
-  static std::optional<Array> stagedAssetSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return stagedAssetSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> stagedAssetSummary(bool clearingAfter,
+                                                 const Filter& limitedToAssetTypes,
+                                                 Ref<Error>* error = nullptr);
+  static std::optional<Array> stagedAssetSummary(bool clearingAfter, Ref<Error>* error = nullptr) {
+    return stagedAssetSummary(clearingAfter, std::nullopt, error);
+  }
 
-  static std::optional<Array> activeJobSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error = nullptr);
-  static std::optional<Array> activeJobSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return activeJobSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> activeJobSummary(bool clearingAfter,
+                                               const Filter& limitedToAssetTypes,
+                                               Ref<Error>* error = nullptr);
+  static std::optional<Array> activeJobSummary(bool clearingAfter, Ref<Error>* error = nullptr) {
+    return activeJobSummary(clearingAfter, std::nullopt, error);
+  }
 
-  static std::optional<Array> scheduledJobSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error = nullptr);
-  static std::optional<Array> scheduledJobSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return scheduledJobSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> scheduledJobSummary(bool clearingAfter,
+                                                  const Filter& limitedToAssetTypes,
+                                                  Ref<Error>* error = nullptr);
+  static std::optional<Array> scheduledJobSummary(bool clearingAfter, Ref<Error>* error = nullptr) {
+    return scheduledJobSummary(clearingAfter, std::nullopt, error);
+  }
   /// @}
 
   /// @name The lock summary
   /// An array that describes locks with ZVAutoAssetLockTracker.
   /// @{
-  static std::optional<Array> lockedAssetSummary(bool clearingAfter, const Filter& limitedToAssetTypes, Ref<Error>* error = nullptr);
-  static std::optional<Array> lockedAssetSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return lockedAssetSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> lockedAssetSummary(bool clearingAfter,
+                                                 const Filter& limitedToAssetTypes,
+                                                 Ref<Error>* error = nullptr);
+  static std::optional<Array> lockedAssetSummary(bool clearingAfter, Ref<Error>* error = nullptr) {
+    return lockedAssetSummary(clearingAfter, std::nullopt, error);
+  }
   /// @}
 
   /// @name Forced operations
@@ -70,17 +92,26 @@ class ORVANE_EXPORT ZVAutoAssetControl final {
   /// @}
 
   /// Returns the bytes that the purge service could reclaim.
-  static std::int64_t simulatePurgewellDetermineReclaimableSpace(const OptionalString& volume, std::int32_t urgency, Ref<Error>* error = nullptr);
+  static std::int64_t simulatePurgewellDetermineReclaimableSpace(const OptionalString& volume,
+                                                                 std::int32_t urgency,
+                                                                 Ref<Error>* error = nullptr);
   /// Returns the bytes that were reclaimed.
-  static std::int64_t simulatePurgewellReclaimSpace(const OptionalString& volume, std::int32_t urgency, std::int64_t targetingPurgeAmount, Ref<Error>* error = nullptr);
+  static std::int64_t simulatePurgewellReclaimSpace(const OptionalString& volume,
+                                                    std::int32_t urgency,
+                                                    std::int64_t targetingPurgeAmount,
+                                                    Ref<Error>* error = nullptr);
   /// Returns its error, or null. A null selector is sent as it is.
-  static Ref<Error> simulateSetJobOperation(ZVAutoAssetSimulateOperation operation, ZVAutoAssetSimulateEnd endEvent, const Ref<ZVAutoAssetSelector>& selector);
+  static Ref<Error> simulateSetJobOperation(ZVAutoAssetSimulateOperation operation,
+                                            ZVAutoAssetSimulateEnd endEvent,
+                                            const Ref<ZVAutoAssetSelector>& selector);
 
   /// The shared history. Nothing is sent, and neither argument is read or written.
-  static const Ref<ZVAutoAssetPushNotificationHistory>& pushNotificationHistory(bool clearingAfter = false, Ref<Error>* error = nullptr);
+  static const Ref<ZVAutoAssetPushNotificationHistory>& pushNotificationHistory(
+      bool clearingAfter = false, Ref<Error>* error = nullptr);
 
   /// `selector`, or for null a new one that stands for all asset types and all specifiers.
-  static Ref<ZVAutoAssetSelector> assetSelectorOrAllSelector(const Ref<ZVAutoAssetSelector>& selector);
+  static Ref<ZVAutoAssetSelector> assetSelectorOrAllSelector(
+      const Ref<ZVAutoAssetSelector>& selector);
 
   /// The instance that all requests name as their sender.
   static const Ref<ZVAutoAssetControl>& autoAssetControl();

@@ -29,34 +29,63 @@ class ORVANE_EXPORT ZVAutoAssetSetControl final {
   /// @name Job summaries
   /// Arrays of ZVAutoAssetSetSummary.
   /// @{
-  static std::optional<Array> knownAssetSetSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error = nullptr);
-  static std::optional<Array> knownAssetSetSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return knownAssetSetSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> knownAssetSetSummary(bool clearingAfter,
+                                                   const Filter& limitedToSetIdentifiers,
+                                                   Ref<Error>* error = nullptr);
+  static std::optional<Array> knownAssetSetSummary(bool clearingAfter,
+                                                   Ref<Error>* error = nullptr) {
+    return knownAssetSetSummary(clearingAfter, std::nullopt, error);
+  }
 
-  static std::optional<Array> stagedAssetSetSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error = nullptr);
-  static std::optional<Array> stagedAssetSetSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return stagedAssetSetSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> stagedAssetSetSummary(bool clearingAfter,
+                                                    const Filter& limitedToSetIdentifiers,
+                                                    Ref<Error>* error = nullptr);
+  static std::optional<Array> stagedAssetSetSummary(bool clearingAfter,
+                                                    Ref<Error>* error = nullptr) {
+    return stagedAssetSetSummary(clearingAfter, std::nullopt, error);
+  }
 
-  static std::optional<Array> activeSetJobSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error = nullptr);
-  static std::optional<Array> activeSetJobSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return activeSetJobSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> activeSetJobSummary(bool clearingAfter,
+                                                  const Filter& limitedToSetIdentifiers,
+                                                  Ref<Error>* error = nullptr);
+  static std::optional<Array> activeSetJobSummary(bool clearingAfter, Ref<Error>* error = nullptr) {
+    return activeSetJobSummary(clearingAfter, std::nullopt, error);
+  }
 
-  static std::optional<Array> scheduledSetJobSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error = nullptr);
-  static std::optional<Array> scheduledSetJobSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return scheduledSetJobSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> scheduledSetJobSummary(bool clearingAfter,
+                                                     const Filter& limitedToSetIdentifiers,
+                                                     Ref<Error>* error = nullptr);
+  static std::optional<Array> scheduledSetJobSummary(bool clearingAfter,
+                                                     Ref<Error>* error = nullptr) {
+    return scheduledSetJobSummary(clearingAfter, std::nullopt, error);
+  }
   /// @}
 
   /// @name The lock summary
   /// An array that describes locks with ZVAutoAssetSetLockTracker.
   /// @{
-  static std::optional<Array> lockedAssetSetSummary(bool clearingAfter, const Filter& limitedToSetIdentifiers, Ref<Error>* error = nullptr);
-  static std::optional<Array> lockedAssetSetSummary(bool clearingAfter, Ref<Error>* error = nullptr) { return lockedAssetSetSummary(clearingAfter, std::nullopt, error); }
+  static std::optional<Array> lockedAssetSetSummary(bool clearingAfter,
+                                                    const Filter& limitedToSetIdentifiers,
+                                                    Ref<Error>* error = nullptr);
+  static std::optional<Array> lockedAssetSetSummary(bool clearingAfter,
+                                                    Ref<Error>* error = nullptr) {
+    return lockedAssetSetSummary(clearingAfter, std::nullopt, error);
+  }
   /// @}
 
   /// @name The overview
   /// An array of ZVAutoAssetSetOverview.
   /// @{
-  static std::optional<Array> assetSetsOverview(const Filter& limitedToClientDomains, const Filter& limitedToSetIdentifiers, Ref<Error>* error = nullptr);
-  static std::optional<Array> assetSetsOverview(Ref<Error>* error = nullptr) { return assetSetsOverview(std::nullopt, std::nullopt, error); }
+  static std::optional<Array> assetSetsOverview(const Filter& limitedToClientDomains,
+                                                const Filter& limitedToSetIdentifiers,
+                                                Ref<Error>* error = nullptr);
+  static std::optional<Array> assetSetsOverview(Ref<Error>* error = nullptr) {
+    return assetSetsOverview(std::nullopt, std::nullopt, error);
+  }
   /// @}
 
-  static Ref<ZVAutoAssetSetInstanceDescriptor> assetSetDescriptorInfo(const OptionalString& atomicInstance, Ref<Error>* error = nullptr);
+  static Ref<ZVAutoAssetSetInstanceDescriptor> assetSetDescriptorInfo(
+      const OptionalString& atomicInstance, Ref<Error>* error = nullptr);
 
   /// The instance that all requests name as their sender.
   static const Ref<ZVAutoAssetSetControl>& autoAssetSetControl();

@@ -6,6 +6,14 @@
 #include "standin/service.h"
 
 namespace orvane::standin {
+namespace {
+
+constexpr std::size_t kLengthSize = 4;
+/// An array of three, the kind of a reply, and the head of an eight-byte serial.
+constexpr std::uint64_t kReplyStart = 0x83'02'1b;
+constexpr std::size_t kReplyStartSize = 3;
+
+}  // namespace
 
 std::vector<std::uint8_t> frameBytes(FrameKind kind, std::uint64_t serial,
                                      const Dictionary& message) {
@@ -39,6 +47,25 @@ void Request::push(const Dictionary& event) const {
 }
 
 void Request::hangUp() const { peer_->hangUp(); }
+
+void Request::replyEncoded(const Data& reply) const {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(kLengthSize + kReplyStartSize + sizeof serial_ + reply.size());
+  appendReplyFrame(bytes, reply);
+  peer_->send(bytes);
+}
+
+void Request::appendReplyFrame(std::vector<std::uint8_t>& bytes, const Data& reply) const {
+  const auto appendBigEndian = [&](std::uint64_t number, std::size_t size) {
+    while (size-- > 0) {
+      bytes.push_back(static_cast<std::uint8_t>(number >> 8 * size));
+    }
+  };
+  appendBigEndian(kReplyStartSize + sizeof serial_ + reply.size(), kLengthSize);
+  appendBigEndian(kReplyStart, kReplyStartSize);
+  appendBigEndian(serial_, sizeof serial_);
+  bytes.insert(bytes.end(), reply.bytes().begin(), reply.bytes().end());
+}
 
 Data Request::replyFrame(const Dictionary& reply) const {
   return Data(frameBytes(FrameKind::kReply, serial_, reply));

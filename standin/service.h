@@ -31,6 +31,11 @@ class Request {
   void push(const Dictionary& event) const;
   void hangUp() const;
 
+  /// As reply(), for a dictionary that has been archived beforehand.
+  void replyEncoded(const Data& reply) const;
+  /// Appends the bytes that replyEncoded() would send, for answering many requests in one write.
+  void appendReplyFrame(std::vector<std::uint8_t>& bytes, const Data& reply) const;
+
   /// The bytes that reply() would send, for cutting short, splitting or damaging.
   Data replyFrame(const Dictionary& reply) const;
   void sendBytes(const Data& bytes) const;

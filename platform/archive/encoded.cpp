@@ -33,6 +33,10 @@ std::size_t Encoded::count() const {
   return hasParts ? startOf(item_).head().argument : 0;
 }
 
+std::string_view Encoded::text() const {
+  return kind() == Value::Kind::kString ? startOf(item_).string() : std::string_view();
+}
+
 Encoded Encoded::entry(std::string_view key) const {
   if (kind() != Value::Kind::kDictionary) {
     return {};

@@ -27,6 +27,8 @@ class Encoded {
   Value::Kind kind() const;
   /// The number of elements of an array or entries of a dictionary; else 0.
   std::size_t count() const;
+  /// A view of a string, for as long as any part of the opened data exists; else empty.
+  std::string_view text() const;
 
   /// A dictionary's value for `key`, or a missing item. Linear in the dictionary's size.
   Encoded entry(std::string_view key) const;

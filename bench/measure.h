@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace orvane::bench {
+
+/// Every result is checked: a call that fails may well be fast.
+inline void check(bool holds, const char* otherwise) {
+  if (!holds) {
+    throw std::runtime_error(otherwise);
+  }
+}
+
+/// The two sides of a ratio, in one unit.
+struct Figures {
+  double measured;
+  double reference;
+};
+
+double median(std::vector<double> samples);
+
+/// The mean time of `count` runs of `operation`, in nanoseconds.
+template <class Operation>
+double nanosecondsPerRun(std::size_t count, const Operation& operation) {
+  const auto start = std::chrono::steady_clock::now();
+  for (std::size_t run = 0; run < count; ++run) {
+    operation();
+  }
+  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+  return elapsed.count() / static_cast<double>(count);
+}
+
+/// Takes one sample.
+using Side = std::function<double()>;
+
+/// Samples the two sides in turn, so that whatever disturbs one disturbs the other, and gives the
+/// median of each. One round before those that count warms both up.
+Figures compare(std::size_t rounds, const Side& measured, const Side& reference);
+
+}  // namespace orvane::bench

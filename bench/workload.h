@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "orvane/platform/object/value.h"
+
+/// What the benchmark's client and its stand-in agree on.
+namespace orvane::bench {
+
+inline constexpr std::size_t kBareRequestSize = 256;
+inline constexpr std::size_t kBareReplySize = 32;
+
+inline constexpr std::size_t kCallsInFlight = 10'000;
+
+/// A catalogue of `size` assets, numbered from 0.
+struct Catalogue {
+  const char* assetType;
+  std::size_t size;
+};
+
+inline constexpr Catalogue kSmallCatalogue{"com.torvex.Orvane.SpeechModels.Small", 1'000};
+inline constexpr Catalogue kLargeCatalogue{"com.torvex.Orvane.SpeechModels.Large", 50'000};
+
+/// @name The asset that the single calls are about
+/// @{
+inline constexpr const char* kAssetType = "com.torvex.Orvane.SpeechModels";
+inline constexpr const char* kAssetId = "5f1c0a7be2d94c3386a0f47d1b9e6c52a83d70e4";
+inline constexpr const char* kAssetSpecifier = "en_GB.recognition";
+inline constexpr const char* kAssetVersion = "14.2.0";
+inline constexpr const char* kContentFolder =
+    "/var/lib/orvane/assets/com_torvex_Orvane_SpeechModels/purpose_auto/"
+    "5f1c0a7be2d94c3386a0f47d1b9e6c52a83d70e4.asset/AssetData";
+inline constexpr const char* kLockReason = "recognising dictation";
+/// @}
+
+/// The twenty attributes of an asset: strings of 3 to 75 bytes, numbers, booleans, a date, a digest
+/// and an array. Thirteen of them identify it.
+Dictionary attributesOf(std::size_t number);
+
+/// A catalogue's entry for an asset that is not present.
+Dictionary catalogueEntry(const char* assetType, const std::string& assetId,
+                          const Dictionary& attributes);
+
+/// @name The set instance whose lock file the stand-in writes
+/// @{
+inline constexpr const char* kClientDomain = "com.torvex.Dictation";
+inline constexpr const char* kSetIdentifier = "speech-models";
+inline constexpr const char* kAtomicInstance = "7D3F2A90-41BC-4E6A-9C15-0B8E5D27F6A3";
+/// @}
+
+/// What the stand-in writes once it serves: the size of two replies, without their frames.
+struct ReplySizes {
+  std::uint64_t lock;
+  std::uint64_t largeQuery;
+};
+
+}  // namespace orvane::bench

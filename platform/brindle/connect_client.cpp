@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/brindle/envelope.h"
+#include "platform/brindle/support.h"
 #include "platform/ipc/connection.h"
 #include "platform/ipc/failure.h"
 
@@ -95,10 +96,16 @@ class Listener : public std::enable_shared_from_this<Listener> {
     // Posting under the lock means that no report is posted once detach() has returned.
     const std::lock_guard lock(mutex_);
     const auto found = proxies_.find(ticket);
-    if (found == proxies_.end() || !found->second->genericBlock) {
+    if (found == proxies_.end()) {
+      ORVANE_LOG_ERROR(Brindle::sharedCore().log(),
+                       "dropped a progress report for proxy %llu, whose request is not under way",
+                       ticket);
       return;
     }
     const Ref<BrindleConnectClientProxy>& proxy = found->second;
+    if (!proxy->genericBlock) {
+      return;
+    }
     Queue& queue = proxy->completionQueue ? *proxy->completionQueue : *deliveryQueue_;
     queue.async([self = shared_from_this(), proxy, frame = std::move(frame)] {
       const Encoded entry = frame.entry(envelope::kReportKey);

@@ -54,7 +54,7 @@ struct BrindleConnectClientPolicy {
 /// Receives what the service reports while one request runs. Reports are posted to
 /// `completionQueue` in order, all of them before the request's reply is handed on. One that is
 /// missing arrives as none, and one that is refused as Null; one that comes after the reply is
-/// dropped. The client lets go of the proxy when the request ends.
+/// logged and dropped. The client lets go of the proxy when the request ends.
 struct BrindleConnectClientProxy {
   std::string clientID;
   Ref<Queue> completionQueue;

@@ -6,6 +6,7 @@
 #include "platform/ipc/connection.h"
 #include "standin/brindle_exchange.h"
 #include "tests/support/inbox.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/values.h"
 
 namespace orvane {
@@ -155,7 +156,9 @@ TEST_P(ConnectClient, ReportsComeInOrderBeforeTheReplyAndNoneAfterIt) {
   EXPECT_FALSE(reports.take().isPresent());
   EXPECT_EQ(reports.take().object<Parcel>()->weight, 2);
 
+  const test::LogCapture log;
   BrindleExchange(service.nextRequest(), {}).progress(std::make_shared<Parcel>(3));
+  EXPECT_EQ(log.await("dropped a progress report").level, LogLevel::kError);
   service.answerWith({});
   send(proxy);
   reportQueue->sync([] {});

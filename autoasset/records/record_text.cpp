@@ -3,6 +3,7 @@
 #include "orvane/autoasset/records/wait.h"
 #include "orvane/platform/object/format.h"
 #include "platform/brindle/support.h"
+#include "platform/object/text.h"
 
 namespace orvane {
 
@@ -11,7 +12,11 @@ OptionalString summaryOf(const Ref<Error>& error) {
 }
 
 OptionalString pathOf(const std::optional<Url>& url) {
-  return url ? OptionalString(url->path()) : std::nullopt;
+  if (!url) {
+    return std::nullopt;
+  }
+  const std::string path = url->path();
+  return isValidUtf8(path) ? path : url->absoluteString();
 }
 
 OptionalString safeSummaryOf(const std::optional<Dictionary>& dictionary) {

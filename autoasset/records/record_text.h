@@ -66,6 +66,7 @@ std::string joinedText(const Range& elements, std::string_view separator, TextOf
   return text;
 }
 
+/// The path for printing. One whose escapes do not decode to UTF-8 is shown as the whole URL.
 OptionalString pathOf(const std::optional<Url>& url);
 
 /// The dictionary on one line; none for an absent one.

@@ -124,5 +124,10 @@ TEST(Lock, ArchiveKeepsTrackersButNotAttributes) {
   EXPECT_EQ(test::roundTrip(lock)->lockReasons, std::nullopt);
 }
 
+TEST(Lock, PrintsAPathThatIsNotUtf8AsItsUrl) {
+  const auto lock = ZVAutoAssetLock::initForSelector(nullptr, Url::parse("file:///%ff"), {});
+  EXPECT_NE(lock->summary().find("|localURL:file:///%ff|"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvane

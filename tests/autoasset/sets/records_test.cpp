@@ -62,6 +62,12 @@ TEST(SetTarget, EqualityNeedsEveryMemberAndTheSameOrder) {
   }
 }
 
+TEST(SetTarget, ANullEntryDoesNotTakeTheOthersWithIt) {
+  const auto make = &ZVAutoAssetSetTarget::initForMinTargetOSVersion;
+  const auto sent = make("1", "2", std::vector<Ref<Entry>>{entry("a"), nullptr, entry("b")});
+  EXPECT_TRUE(roundTrip(sent)->isEqual(make("1", "2", std::vector{entry("a"), entry("b")})));
+}
+
 TEST(SetPolicy, NineFlagsTravelAndPrint) {
   auto policy = ZVAutoAssetSetPolicy::init();
   policy->preferCheckDownloadOverWiFi = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "orvane/export.h"
@@ -69,11 +70,16 @@ class ORVANE_EXPORT Coder {
     }
   }
 
-  /// A decoded list holds no null element.
+  /// Null elements are left out, since a reader would refuse the whole list for one of them. So a
+  /// decoded list holds none.
   template <class T>
   void field(std::string_view key, std::optional<std::vector<Ref<T>>>& member) {
     if (!isDecoding()) {
-      encode(key, member);
+      if (member) {
+        std::vector<Value> records(member->begin(), member->end());
+        std::erase_if(records, [](const Value& record) { return !record.isPresent(); });
+        encode(key, Array(std::move(records)));
+      }
       return;
     }
     member.reset();

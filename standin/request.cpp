@@ -38,12 +38,12 @@ Dictionary Request::message() const {
 
 void Request::reply(const Dictionary& reply) const {
   if (wantsReply_) {
-    peer_->send(frameBytes(FrameKind::kReply, serial_, reply));
+    send(frameBytes(FrameKind::kReply, serial_, reply));
   }
 }
 
 void Request::push(const Dictionary& event) const {
-  peer_->send(frameBytes(FrameKind::kMessage, 0, event));
+  send(frameBytes(FrameKind::kMessage, 0, event));
 }
 
 void Request::hangUp() const { peer_->hangUp(); }
@@ -72,5 +72,19 @@ Data Request::replyFrame(const Dictionary& reply) const {
 }
 
 void Request::sendBytes(const Data& bytes) const { peer_->send(bytes.bytes()); }
+
+Request Request::divertedTo(Outlet outlet) const {
+  Request diverted = *this;
+  diverted.outlet_ = std::move(outlet);
+  return diverted;
+}
+
+void Request::send(std::vector<std::uint8_t> frame) const {
+  if (outlet_) {
+    outlet_(Data(std::move(frame)));
+  } else {
+    peer_->send(frame);
+  }
+}
 
 }  // namespace orvane::standin

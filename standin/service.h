@@ -40,7 +40,15 @@ class Request {
   Data replyFrame(const Dictionary& reply) const;
   void sendBytes(const Data& bytes) const;
 
+  /// Takes the frames that would have gone to the client.
+  using Outlet = std::function<void(const Data& frame)>;
+  /// A copy whose reply() and push() go to `outlet`, for tampering with what a script sends.
+  Request divertedTo(Outlet outlet) const;
+
  private:
+  void send(std::vector<std::uint8_t> frame) const;
+
+  Outlet outlet_;
   Ref<Peer> peer_;
   bool wantsReply_;
   std::uint64_t serial_;

@@ -85,3 +85,8 @@ void run(std::string_view scenario) {
 }  // namespace orvane::test
 
 int main(int argc, char** argv) { orvane::test::run(argc == 2 ? argv[1] : "load"); }
+
+// The leak checker of g++ 12 guesses the size of a loaded library's thread-local storage from its
+// address, and crashes when it guesses wrong.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" ORVANE_EXPORT const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

@@ -6,6 +6,7 @@
 #include "orvane/platform/object/class_list.h"
 #include "orvane/platform/object/error.h"
 #include "platform/brindle/connect_client.h"
+#include "platform/brindle/support.h"
 #include "standin/service.h"
 
 namespace orvane::standin {
@@ -23,7 +24,7 @@ class BrindleExchange {
 
   template <class T>
   Ref<T> payload(std::string_view key) const {
-    return message_.message[key].template object<T>();
+    return safeObjectForKey<T>(message_.message, key);
   }
 
   /// Reports to the request's progress proxy.

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "catalogue/channel/command.h"
-#include "catalogue/support/naming.h"
+#include "catalogue/channel/progress_registry.h"
 #include "catalogue/support/paths.h"
 #include "orvane/catalogue/identity/asset_id.h"
 #include "orvane/platform/archive/archive.h"
@@ -154,8 +154,7 @@ ZVDownloadResult CatalogueScript::download(const Entry& entry, const Value& purp
   if (stateOf(entry) == ZVInstalled) {
     return ZVDownloadAssetAlreadyInstalled;
   }
-  const std::string task = assembleTaskDescriptorWithPurpose(
-      normalizedAssetType(entry.asset.assetType), entry.assetId, purpose);
+  const std::string task = taskDescriptorForDownload(entry.asset.assetType, entry.assetId, purpose);
   const std::string staged = stageContent(entry.asset, [&](std::int64_t written) {
     request.push({{"messageAction", ZV_UPDATE_DOWNLOAD_PROGRESS},
                   {"taskDescriptor", task},

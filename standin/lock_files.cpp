@@ -43,7 +43,8 @@ Ref<ZVAutoAssetSetAtomicEntry> writeContent(const fs::path& instanceFolder, cons
   return ZVAutoAssetSetAtomicEntry::initWithFullAssetSelector(
       ZVAutoAssetSelector::initForAssetType(asset.assetType, asset.assetSpecifier,
                                             asset.assetVersion),
-      asset.assetSpecifier, Url::fileUrl(content.string(), true), attributes, false);
+      asset.assetSpecifier, Url::fileUrl(content.string(), /*isDirectory=*/true), attributes,
+      /*inhibitedFromEmergencyRemoval=*/false);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void PushScript::operator()(const Request& request) {
   if (call.refusal()) {
     call.fail(call.refusal());
   } else if (call.method() == push::kTrigger) {
-    call.callClient("didReceivePushNotificationWithInfo", call.arguments());
+    call.callClient(push::kDidReceive, call.arguments());
     call.reply();
   } else if (const auto reply = changeOrListChannels(call)) {
     call.reply(*reply);

@@ -84,7 +84,7 @@ Answer SetScript::lock(const SetName& set, const ZVAutoAssetSetInfoInstance& cli
   }
   Assets assets;
   for (const Ref<ZVAutoAssetSetEntry>& entry : *entries) {
-    assets.push_back(entry ? findNewest(fixture_, entry->assetSelector) : nullptr);
+    assets.push_back(findNewest(fixture_, entry->assetSelector));
     if (assets.back() == nullptr) {
       return refusal(ZVAutoAssetErrorSomeContentNotAvailable, "no asset fits one of the entries");
     }

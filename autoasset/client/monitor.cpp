@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "autoasset/records/channel.h"
+#include "orvane/autoasset/records/error.h"
+#include "platform/queue/dispatch.h"
 
 namespace orvane {
 namespace {

@@ -24,7 +24,7 @@ void registerAllowlists() {
 }  // namespace
 
 Channel& channel() {
-  static auto& shared = *new Channel({
+  static auto& channel = *new Channel({
       .tag = kVoice.tag,
       .log = kVoice.log,
       .logDomain = "com.torvex.ZVAutoClient",
@@ -34,7 +34,7 @@ Channel& channel() {
       .registerAllowlists = &registerAllowlists,
       .proxyObjectClasses = &classes<ZVAutoAssetStatus>,
   });
-  return shared;
+  return channel;
 }
 
 Dictionary desirePayload(const ZVAutoAsset& handle, const Ref<ZVAutoAssetInfoInstance>& instance,
@@ -50,7 +50,7 @@ Call<Ref<ZVAutoAssetSelector>> selectorCall(const ZVAutoAsset& handle, const Ope
       .request = {.voice = kVoice, .operation = operation, .payload = std::move(payload)},
       .read =
           [handle = handle.shared_from_this()](const Reply& reply) {
-            reply.logSuccess([&] { return summaryOr(handle->assetSelector(), "(null)"); });
+            reply.logSuccess([&] { return summaryOr(handle->assetSelector(), kAbsentText); });
             return std::tuple(handle->assetSelector());
           },
       .resultsOnFailure = {handle.assetSelector()},

@@ -52,7 +52,7 @@ Call<Results...> suspensionCall(const Operation& operation, const Ref<RequestInf
   };
 }
 
-/// The exchange itself went well, and that is what its record says.
+/// The exchange itself went well, and that is what its log record says.
 Failure unexpectedResponse(std::string_view operation) {
   return {.responseError = ZVAutoAssetError::buildError(ZVAutoAssetErrorCommunicationFailure,
                                                         std::string(operation), nullptr,

@@ -11,7 +11,7 @@ namespace {
 
 using control::ControlOperation;
 
-constexpr Voice kVoice{.tag = "ZV-auto-control", .log = autoAssetLog};
+constexpr Voice kVoice{.tag = "ZV-auto-control", .log = &autoAssetLog};
 
 Channel& channel() {
   static auto& channel = *new Channel({
@@ -22,7 +22,7 @@ Channel& channel() {
       .completionQueueLabel = control::kCompletionQueueLabel,
       .setupOperation = control::kSetupOperation,
       .logsSuccessfulSetup = false,
-      .registerAllowlists = control::registerControlAllowlists,
+      .registerAllowlists = &control::registerControlAllowlists,
   });
   return channel;
 }

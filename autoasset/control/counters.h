@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoasset/client/operations.h"
 #include "autoasset/records/labelled_lines.h"
 #include "orvane/autoasset/control/statistics.h"
 
@@ -44,74 +45,74 @@ inline constexpr CommandCounter kByCommand[] = {
     {&ByCommand::interestInContent,
      "interestInContent",
      "interestInContent",
-     {"ZV-AUTO:INTEREST_IN_CONTENT"}},
-    {&ByCommand::checkForNewer, "checkForNewer", "checkForNewer", {"ZV-AUTO:CHECK_FOR_NEWER"}},
+     {client::kInterestInContent.request}},
+    {&ByCommand::checkForNewer, "checkForNewer", "checkForNewer", {client::kCheckForNewer.request}},
     {&ByCommand::determineIfAvailable,
      "determineIfAvailable",
      "determineIfAvailable",
-     {"ZV-AUTO:DETERMINE_IF_AVAILABLE"}},
+     {client::kDetermineIfAvailable.request}},
     {&ByCommand::currentStatus, "currentStatus", "currentStatus", {}},
-    {&ByCommand::lockContent, "lockContent", "lockContent", {"ZV-AUTO:LOCK_CONTENT"}},
+    {&ByCommand::lockContent, "lockContent", "lockContent", {client::kLockContent.request}},
     {&ByCommand::mapLockedContent,
      "mapLockedContent",
      kNotInTable,
-     {"ZV-AUTO:MAP_LOCKED_CONTENT_TO_FARHOLD"}},
+     {client::kMapLockedContent.request}},
     {&ByCommand::continueLockUsage,
      "continueLockUsage",
      "continueLockUsage",
-     {"ZV-AUTO:CONTINUE_LOCK_USAGE"}},
-    {&ByCommand::endLockUsage, "endLockUsage", "endLockUsage", {"ZV-AUTO:END_LOCK_USAGE"}},
+     {client::kContinueLockUsage.request}},
+    {&ByCommand::endLockUsage, "endLockUsage", "endLockUsage", {client::kEndLockUsage.request}},
     {&ByCommand::endPreviousLocks,
      "endPreviousLocks",
      "endPreviousLocks",
-     {"ZV-AUTO:END_PREVIOUS_LOCKS"}},
+     {client::kEndPreviousLocks.request}},
     {&ByCommand::endAllPreviousLocks,
      "endAllPreviousLocks",
      "endAllPreviousLocks",
-     {"ZV-AUTO:END_ALL_PREVIOUS_LOCKS"}},
+     {client::kEndAllPreviousLocks.request}},
     {&ByCommand::eliminateAllForSelector,
      "eliminateAllForSelector",
      kNotInTable,
-     {"ZV-AUTO:ELIMINATE_ALL_FOR_SELECTOR"},
+     {client::kEliminateAllForSelector.request},
      "|"},
     {&ByCommand::eliminateAllForAssetType,
      "eliminateAllForAssetType",
      kNotInTable,
-     {"ZV-AUTO:ELIMINATE_ALL_FOR_ASSET_TYPE"},
+     {client::kEliminateAllForAssetType.request},
      "|"},
     {&ByCommand::eliminatePromotedNeverLockedForSelector,
      "eliminatePromotedNeverLockedForSelector",
      kNotInTable,
-     {"ZV-AUTO:ELIMINATE_PROMOTED_NEVER_LOCKED_FOR_SELECTOR"},
+     {client::kEliminatePromotedNeverLocked.request},
      "|"},
     {&ByCommand::stageDetermineAllAvailable,
      "stageDetermineAllAvailable",
      "stageDetermineAllAvailable",
-     {"ZV-AUTO-STAGE:DETERMINE_GROUPS_AVAILABLE_FOR_UPDATE",
-      "ZV-AUTO-STAGE:DETERMINE_ALL_AVAILABLE_FOR_UPDATE", "ZV-AUTO-STAGE:DETERMINE_ALL_AVAILABLE"},
+     {client::kStageDetermineGroups.request, client::kStageDetermineAllForUpdate.request,
+      client::kStageDetermineAll.request},
      "|"},
     {&ByCommand::stageDownloadAll,
      "stageDownloadAll",
      "stageDownloadAll",
-     {"ZV-AUTO-STAGE:DOWNLOAD_GROUPS", "ZV-AUTO-STAGE:DOWNLOAD_ALL"}},
-    {&ByCommand::stagePurgeAll, "stagePurgeAll", "stagePurgeAll", {"ZV-AUTO-STAGE:PURGE_ALL"}},
-    {&ByCommand::stageEraseAll, "stageEraseAll", "stageEraseAll", {"ZV-AUTO-STAGE:ERASE_ALL"}},
+     {client::kStageDownloadGroups.request, client::kStageDownloadAll.request}},
+    {&ByCommand::stagePurgeAll, "stagePurgeAll", "stagePurgeAll", {client::kStagePurgeAll.request}},
+    {&ByCommand::stageEraseAll, "stageEraseAll", "stageEraseAll", {client::kStageEraseAll.request}},
     {&ByCommand::estimateEvictableBytesForSoftwareUpdate,
      "estimateEvictableBytesForSoftwareUpdate",
      "estEvictableBytesForSU",
-     {"ZV-AUTO-SUSPEND-RESUME-SU:EVICTABLE_BYTES"}},
+     {client::kEstimateEvictableBytes.request}},
     {&ByCommand::suspendForSoftwareUpdate,
      "suspendForSoftwareUpdate",
      "suspendForSU",
-     {"ZV-AUTO-SUSPEND-RESUME-SU:SUSPEND"}},
+     {client::kSuspend.request}},
     {&ByCommand::resumeFromSoftwareUpdate,
      "resumeFromSoftwareUpdate",
      "resumeFromSU",
-     {"ZV-AUTO-SUSPEND-RESUME-SU:RESUME"}},
+     {client::kResume.request}},
     {&ByCommand::suspendResumeStatusForSoftwareUpdate,
      "suspendResumeStatusForSoftwareUpdate",
      "suspendResumeStatusForSU",
-     {"ZV-AUTO-SUSPEND-RESUME-SU:STATUS"}},
+     {client::kSuspensionStatus.request}},
 };
 
 /// The word ends the label.
@@ -222,13 +223,6 @@ template <class Owner, class Table>
 void setAll(Owner& record, const Table& table, std::int64_t value) {
   for (const auto& counter : table) {
     record.*counter.member = value;
-  }
-}
-
-template <class Owner, class Table>
-void codeAll(Coder& coder, Owner& record, const Table& table) {
-  for (const auto& property : table) {
-    coder.field(property.key, record.*property.member);
   }
 }
 

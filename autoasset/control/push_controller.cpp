@@ -13,7 +13,7 @@ namespace {
 
 using List = ZVPushNotificationController::List;
 
-constexpr char kServiceName[] = "com.torvex.orvaned.push-notifications";
+constexpr const char* kServiceName = "com.torvex.orvaned.push-notifications";
 
 void logCallFailure(const Ref<Error>& error) {
   ORVANE_LOG_ERROR(pushLog(), "Error making connection to orvaned: %{public}@", error);
@@ -146,7 +146,7 @@ Ref<RemoteConnection> ZVPushNotificationController::serviceConnection() {
       .interruptionHandler = [] { ORVANE_LOG_ERROR(pushLog(), "Service connection interrupted"); },
       .invalidationHandler =
           [weak = weak_from_this()] {
-            // In this order, so that a call made after the record appears connects afresh.
+            // In this order, so that a call made after the log record appears connects afresh.
             if (const auto self = weak.lock()) {
               self->forgetConnection();
             }

@@ -26,7 +26,7 @@ RemoteInterface ZVPushServiceInterface() {
 
 RemoteInterface ZVServiceClientInterface() {
   return {"ZVServiceClientProtocol",
-          {{.name = "didReceivePushNotificationWithInfo:", .arguments = {propertyListClasses()}}}};
+          {{.name = push::kDidReceive, .arguments = {propertyListClasses()}}}};
 }
 
 }  // namespace orvane

@@ -4,13 +4,16 @@
 
 namespace orvane::push {
 
-inline constexpr char kSubscribe[] = "subscribeToChannelWithIdentifier:";
-inline constexpr char kUnsubscribe[] = "unsubscribeToChannelWithIdentifier:";
-inline constexpr char kListChannels[] = "subscribedChannelIDsWithCompletion:";
-inline constexpr char kUnsubscribeFromAll[] = "unsubscribeFromAllChannels";
-inline constexpr char kTrigger[] = "triggerPushNotificationWithPayload:";
-inline constexpr char kListJobs[] = "pushJobsAwaitingTriggerWithCompletion:";
-inline constexpr char kAddSyntheticJob[] =
+inline constexpr const char* kSubscribe = "subscribeToChannelWithIdentifier:";
+inline constexpr const char* kUnsubscribe = "unsubscribeToChannelWithIdentifier:";
+inline constexpr const char* kListChannels = "subscribedChannelIDsWithCompletion:";
+inline constexpr const char* kUnsubscribeFromAll = "unsubscribeFromAllChannels";
+inline constexpr const char* kTrigger = "triggerPushNotificationWithPayload:";
+inline constexpr const char* kListJobs = "pushJobsAwaitingTriggerWithCompletion:";
+inline constexpr const char* kAddSyntheticJob =
     "addSyntheticJobWithType:assetSpecifier:matchingAssetVersion:triggerInterval:";
+
+/// The one method of ZVServiceClientProtocol, which the service calls.
+inline constexpr const char* kDidReceive = "didReceivePushNotificationWithInfo:";
 
 }  // namespace orvane::push

@@ -14,7 +14,7 @@ using control::ControlOperation;
 
 constexpr Voice kVoice{
     .tag = "ZV-auto-set-control",
-    .log = autoSetLog,
+    .log = &autoSetLog,
     .connectFailure = "unable to connect to the auto-asset-set VYX service",
 };
 
@@ -27,7 +27,7 @@ Channel& channel() {
       .completionQueueLabel = control::kCompletionQueueLabel,
       .setupOperation = control::kSetupOperation,
       .logsSuccessfulSetup = false,
-      .registerAllowlists = control::registerSetControlAllowlists,
+      .registerAllowlists = &control::registerSetControlAllowlists,
   });
   return channel;
 }
@@ -88,7 +88,7 @@ std::optional<Array> ZVAutoAssetSetControl::assetSetsOverview(const Filter& limi
                                                               const Filter& limitedToSetIdentifiers,
                                                               Ref<Error>* error) {
   const auto parameters = ZVAutoAssetSetInfoControl::initClearingAfter(
-      false, limitedToClientDomains, limitedToSetIdentifiers);
+      /*clearingAfter=*/false, limitedToClientDomains, limitedToSetIdentifiers);
   return copyOf(request(control::kAssetSetsOverview, std::nullopt, parameters, error).array());
 }
 

@@ -21,7 +21,7 @@ std::string ZVAutoAssetSetOverview::summary() const {
       discoveredAtomicInstance().value_or("NONE"), clientCountsSummary(*this));
 }
 
-std::string ZVAutoAssetSetOverview::description() const { return description(false); }
+std::string ZVAutoAssetSetOverview::description() const { return description(/*isFull=*/false); }
 
 std::string ZVAutoAssetSetOverview::description(bool isFull) const {
   const auto listText = [isFull](const auto& list, const Value& absentText) -> Value {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "autoasset/control/counters.h"
+#include "autoasset/records/member_table.h"
 #include "autoasset/records/record_text.h"
 #include "orvane/platform/object/format.h"
 #include "platform/object/text.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autoasset/control/counters.h"
+#include "autoasset/records/member_table.h"
 #include "orvane/platform/object/format.h"
 
 namespace orvane {
@@ -53,6 +54,6 @@ std::string ByCommand::description() const {
   return framedLines(labelledLines(40, counters::linesOf(*this, kByCommand)));
 }
 
-void ByCommand::code(Coder& coder) { counters::codeAll(coder, *this, kByCommand); }
+void ByCommand::code(Coder& coder) { codeAll(coder, *this, kByCommand); }
 
 }  // namespace orvane

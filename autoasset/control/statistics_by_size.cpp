@@ -1,6 +1,7 @@
 #include "orvane/autoasset/control/statistics_by_size.h"
 
 #include "autoasset/control/counters.h"
+#include "autoasset/records/member_table.h"
 #include "orvane/platform/object/format.h"
 
 namespace orvane {
@@ -26,6 +27,6 @@ std::string BySize::description() const {
   return framedLines(labelledLines(16, counters::linesOf(*this, kBySize)));
 }
 
-void BySize::code(Coder& coder) { counters::codeAll(coder, *this, kBySize); }
+void BySize::code(Coder& coder) { codeAll(coder, *this, kBySize); }
 
 }  // namespace orvane

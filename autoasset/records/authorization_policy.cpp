@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "catalogue/support/log.h"
+#include "platform/brindle/support.h"
 #include "platform/object/text.h"
 #include "platform/system/sandbox.h"
 
@@ -54,8 +55,8 @@ bool ZVAutoAssetAuthorizationPolicy::consumeSandboxExtension(const OptionalStrin
 }
 
 void ZVAutoAssetAuthorizationPolicy::consumeSandboxExtensionFromMessage(const Dictionary& message) {
-  consumeSandboxExtension(message["sandboxExtensionKey"].string(),
-                          message["sandboxExtensionPathKey"].string());
+  consumeSandboxExtension(safeStringForKey(message, "sandboxExtensionKey"),
+                          safeStringForKey(message, "sandboxExtensionPathKey"));
 }
 
 std::vector<std::string> ZVAutoAssetAuthorizationPolicy::_existingSandboxExtensions() {

@@ -1,6 +1,5 @@
 #include "autoasset/records/channel.h"
 
-#include "autoasset/records/run_on.h"
 #include "autoasset/records/send_routine.h"
 #include "platform/brindle/support.h"
 #include "platform/system/process.h"

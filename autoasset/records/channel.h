@@ -12,6 +12,7 @@
 #include "autoasset/records/operation.h"
 #include "orvane/platform/queue/queue.h"
 #include "platform/brindle/connect_client.h"
+#include "platform/queue/dispatch.h"
 
 namespace orvane {
 
@@ -23,27 +24,6 @@ void allowInReply(const ClassList& allowed, const Operation& operation);
 void allowBothWays(const ClassList& allowed, std::span<const Operation* const> operations);
 /// @}
 
-/// Runs a client's callback, if it gave one, later on `queue`.
-template <class... Parameters, class... Arguments>
-void post(Queue& queue, std::function<void(Parameters...)> callback, Arguments... arguments) {
-  if (callback) {
-    queue.async([callback = std::move(callback), ... arguments = std::move(arguments)]() mutable {
-      callback(std::move(arguments)...);
-    });
-  }
-}
-
-/// Shares a client's callback, which is destroyed on `queue` whichever thread lets go of it last:
-/// what it holds may make a request as it ends. Null for an empty callback.
-template <class Callback>
-Ref<Callback> keptFor(Ref<Queue> queue, Callback callback) {
-  if (!callback) {
-    return nullptr;
-  }
-  return {new Callback(std::move(callback)),
-          [queue = std::move(queue)](Callback* kept) { queue->async([kept] { delete kept; }); }};
-}
-
 /// What one client class keeps for the life of the process, and the road that all its requests
 /// travel: check the queue, connect, send, judge the reply, log, complete.
 ///
@@ -53,7 +33,7 @@ class Channel {
  public:
   /// What tells the channels of the client classes apart.
   struct Description {
-    std::string_view tag;  ///< opens the records of the set-up
+    std::string_view tag;  ///< opens the log records of the set-up
     const Log& (*log)();
     std::string_view logDomain;
     std::string_view stateQueueLabel;
@@ -64,7 +44,7 @@ class Channel {
     const ClassList& (*proxyObjectClasses)() = &classes<>;
   };
 
-  /// The records for reports that do not reach the client.
+  /// The log records for reports that do not reach the client.
   struct ProgressTexts {
     Format<0> missing;
     Format<0> unexpected;
@@ -92,7 +72,7 @@ class Channel {
   /// with the results and the error.
   template <class... Results, class Completion>
   void start(Call<Results...> call, Ref<Queue> queue, Completion completion) {
-    travel(std::move(call), false,
+    travel(std::move(call), /*isSynchronous=*/false,
            [queue = std::move(queue), completion = std::move(completion)](
                Results... results, Ref<Error> error) mutable {
              post(*queue, std::move(completion), std::move(results)..., std::move(error));
@@ -103,9 +83,10 @@ class Channel {
   template <class... Results>
   std::tuple<Results..., Ref<Error>> run(Call<Results...> call) {
     std::tuple<Results..., Ref<Error>> ending;
-    travel(std::move(call), true, [&ending](Results... results, Ref<Error> error) {
-      ending = {std::move(results)..., std::move(error)};
-    });
+    travel(std::move(call), /*isSynchronous=*/true,
+           [&ending](Results... results, Ref<Error> error) {
+             ending = {std::move(results)..., std::move(error)};
+           });
     return ending;
   }
 

@@ -1,6 +1,5 @@
 #include "orvane/autoasset/records/info_control.h"
 
-#include <functional>
 #include <utility>
 
 #include "autoasset/records/code_names.h"
@@ -62,12 +61,10 @@ std::string_view ZVAutoAssetInfoControl::nameOfSimulateEnd(std::int64_t end) {
 }
 
 std::string ZVAutoAssetInfoControl::summary() const {
-  const auto& types = limitedToAssetTypes();
   return formatText(
       "clearingAfter:%@, forceUnlock:%@, limitedToAssetTypes:%@, volumeToReclaim:%@, purgewellUrgency:%d, targetingPurgeAmount:%lld, simulateOperation:%@, simulateEnd:%@",
-      yOrN(clearingAfter()), yOrN(forceUnlock()),
-      types ? formatText("[%@]", joinedText(*types, ",", std::identity())) : "N",
-      volumeToReclaim().value_or("N"), purgewellUrgency(), targetingPurgeAmount(),
+      yOrN(clearingAfter()), yOrN(forceUnlock()), namesOrN(limitedToAssetTypes()),
+      orN(volumeToReclaim()), purgewellUrgency(), targetingPurgeAmount(),
       nameOfSimulateOperation(simulateOperation()), nameOfSimulateEnd(simulateEnd()));
 }
 

@@ -22,7 +22,7 @@ constexpr MessageLabel kLabels[] = {
     {"ZV-AUTO-STAGE(REPLY):DETERMINE_ALL_AVAILABLE", "DETERMINE-ALL-LEGACY-REPLY"},
 };
 
-// Empty unless `byGroup` holds a dictionary for the group.
+/// Empty unless `byGroup` holds a dictionary for the group.
 Dictionary availableInGroup(const Value& group, const std::optional<Dictionary>& byGroup) {
   const Dictionary* available = byGroup ? byGroup->valueForKey(group).dictionary() : nullptr;
   return available != nullptr ? *available : Dictionary();

@@ -47,7 +47,7 @@ std::string ZVAutoAssetLockTracker::summary() const {
 
 std::string ZVAutoAssetLockTracker::description() const {
   const std::vector<LabelledLine> lines = {
-      {"clientProcessName", clientProcessName.value_or("N")},
+      {"clientProcessName", orN(clientProcessName)},
       {"clientProcessID", clientProcessID},
       {"lockUsagePolicy", summaryOr(lockUsagePolicy, "NONE")},
   };

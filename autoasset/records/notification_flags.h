@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "autoasset/records/record_text.h"
-#include "orvane/platform/object/coder.h"
 #include "orvane/platform/object/format.h"
 #include "platform/object/text.h"
 
@@ -19,13 +18,6 @@ struct NotificationFlag {
   std::string_view key;
   std::string_view summaryLabel;
 };
-
-template <class T, std::size_t N>
-void codeFlags(Coder& coder, T& record, const NotificationFlag<T> (&flags)[N]) {
-  for (const auto& flag : flags) {
-    coder.field(flag.key, record.*flag.member);
-  }
-}
 
 /// "label:Y|label:N|..."
 template <class T, std::size_t N>

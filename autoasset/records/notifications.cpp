@@ -1,5 +1,6 @@
 #include "orvane/autoasset/records/notifications.h"
 
+#include "autoasset/records/member_table.h"
 #include "autoasset/records/notification_flags.h"
 
 namespace orvane {
@@ -53,6 +54,6 @@ Dictionary ZVAutoAssetNotifications::newSummaryDictionary() const {
   return dictionary;
 }
 
-void ZVAutoAssetNotifications::code(Coder& coder) { codeFlags(coder, *this, kFlags); }
+void ZVAutoAssetNotifications::code(Coder& coder) { codeAll(coder, *this, kFlags); }
 
 }  // namespace orvane

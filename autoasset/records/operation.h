@@ -11,6 +11,7 @@
 #include "orvane/autoasset/records/error.h"
 #include "orvane/platform/log/log.h"
 #include "platform/brindle/connect_client.h"
+#include "platform/brindle/support.h"
 
 // An operation is a description, a payload, and a reading of the reply. A Channel does the rest:
 //
@@ -34,8 +35,8 @@ struct Operation {
   std::string_view request;         ///< the message name
   std::string_view name;            ///< the plain name
   std::string_view errorOperation;  ///< how an error that the library builds names it
-  std::string_view success;         ///< how a record of success names its handler
-  std::string_view failure;         ///< how a record of failure names its handler
+  std::string_view success;         ///< how a log record of success names its handler
+  std::string_view failure;         ///< how a log record of failure names its handler
 };
 
 /// Why a request failed. The caller gets `responseError` unchanged, and the description then only
@@ -44,7 +45,7 @@ struct Failure {
   ZVAutoAssetErrorCode code = ZVAutoAssetErrorCommunicationFailure;
   Ref<Error> responseError = nullptr;
   std::string_view description;
-  /// False when the request's one record has been written already.
+  /// False when the request's one log record has been written already.
   bool isLogged = true;
 };
 
@@ -58,7 +59,7 @@ inline Failure indicatedByStatus(Ref<Error> error) {
 
 struct Request;
 
-/// How a family of operations words its records and errors. The defaults serve most.
+/// How a family of operations words its log records and errors. The defaults serve most.
 struct Voice {
   /// `tag{success} | detail | SUCCESS`; an empty detail is left out with its bar.
   static std::string plainSuccessText(const Request& request, std::string_view detail);
@@ -98,10 +99,11 @@ struct Reply {
   /// A value of another class counts as missing.
   template <class T>
   Ref<T> record(std::string_view key) const {
-    return message[key].template object<T>();
+    return safeObjectForKey<T>(message, key);
   }
 
-  /// Writes the record of success. `detail` makes its text, and is called only if that is logged.
+  /// Writes the log record of success. `detail` makes its text, and is called only if that is
+  /// logged.
   template <class Detail>
   void logSuccess(const Detail& detail) const {
     ORVANE_LOG_INFO(request.voice.log(), "%@", request.voice.successText(request, detail()));

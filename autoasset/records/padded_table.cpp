@@ -20,7 +20,7 @@ std::string_view firstCharacter(std::string_view text) {
   return text.substr(0, size);
 }
 
-// Repeats of `padding`, cut to `length` UTF-16 units.
+/// Repeats of `padding`, cut to `length` UTF-16 units.
 std::string filler(std::string_view padding, std::size_t length) {
   std::string text;
   for (std::string_view rest = padding; length > 0 && !padding.empty();) {
@@ -56,13 +56,13 @@ void widenTableColumns(const TableRow& row, Dictionary& columns) {
 
 std::string tableHeaderLine(const TableRow& row, const Dictionary& columns) {
   return joinedText(row, "|", [&columns](const TableCell& cell) {
-    return paddedToReference(cell.key, columns[cell.key].text(), " ", false);
+    return paddedToReference(cell.key, columns[cell.key].text(), " ", /*isBefore=*/false);
   });
 }
 
 std::string tableBannerLine(const TableRow& row, const Dictionary& columns) {
   return joinedText(row, "|", [&columns](const TableCell& cell) {
-    return paddedToReference("", columns[cell.key].text(), "=", false);
+    return paddedToReference("", columns[cell.key].text(), "=", /*isBefore=*/false);
   });
 }
 

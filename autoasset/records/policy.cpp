@@ -1,6 +1,7 @@
 #include "orvane/autoasset/records/policy.h"
 
 #include <algorithm>
+#include <array>
 
 #include "orvane/platform/object/format.h"
 #include "platform/object/text.h"
@@ -9,11 +10,11 @@ namespace orvane {
 namespace {
 
 std::string flagsText(const ZVAutoAssetPolicy& policy) {
-  const bool flags[] = {policy.interestAcrossTermination, policy.lockAcrossTermination,
-                        policy.lockAcrossReboot, policy.lockAcrossOTAUpdate,
-                        policy.lockInhibitsEmergencyRemoval};
-  if (std::ranges::count(flags, !flags[0]) == 0) {
-    return formatText("allOtherBool:%@", yOrN(flags[0]));
+  const std::array flags{policy.interestAcrossTermination, policy.lockAcrossTermination,
+                         policy.lockAcrossReboot, policy.lockAcrossOTAUpdate,
+                         policy.lockInhibitsEmergencyRemoval};
+  if (std::ranges::find(flags, !flags.front()) == flags.end()) {
+    return formatText("allOtherBool:%@", yOrN(flags.front()));
   }
   return formatText(
       "interestAcrossTerm:%@|lock(AcrossTerm:%@|AcrossReboot:%@|AcrossOTA:%@|InhibitsRemoval:%@)",

@@ -1,5 +1,6 @@
 #include "autoasset/records/record_text.h"
 
+#include <functional>
 #include "orvane/autoasset/records/wait.h"
 #include "orvane/platform/object/format.h"
 #include "platform/brindle/support.h"
@@ -9,6 +10,10 @@ namespace orvane {
 
 OptionalString summaryOf(const Ref<Error>& error) {
   return error ? OptionalString(checkedSummary(error)) : std::nullopt;
+}
+
+std::string namesOrN(const std::optional<std::vector<std::string>>& names) {
+  return names ? formatText("[%@]", joinedText(*names, ",", std::identity())) : "N";
 }
 
 OptionalString pathOf(const std::optional<Url>& url) {

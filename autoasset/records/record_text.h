@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "orvane/platform/object/error.h"
 #include "orvane/platform/object/value.h"
+#include "platform/object/text.h"
 
 namespace orvane {
 
@@ -53,18 +55,8 @@ Value countOrN(const std::optional<Collection>& collection) {
   return collection ? Value(collection->size()) : "N";
 }
 
-/// The text that `textOf` makes of each element, with `separator` between them.
-template <class Range, class TextOf>
-std::string joinedText(const Range& elements, std::string_view separator, TextOf textOf) {
-  std::string text;
-  std::string_view pending;
-  for (const auto& element : elements) {
-    text += pending;
-    text += textOf(element);
-    pending = separator;
-  }
-  return text;
-}
+/// "[first,second]", or "N" for an absent list.
+std::string namesOrN(const std::optional<std::vector<std::string>>& names);
 
 /// The path for printing. One whose escapes do not decode to UTF-8 is shown as the whole URL.
 OptionalString pathOf(const std::optional<Url>& url);

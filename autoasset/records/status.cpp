@@ -11,7 +11,7 @@
 namespace orvane {
 namespace {
 
-// The well-known attributes of available content. One of the wrong kind counts as missing.
+/// The well-known attributes of available content. One of the wrong kind counts as missing.
 struct ContentFacts {
   std::string assetFormat;
   OptionalString assetBuild;
@@ -55,7 +55,7 @@ std::vector<LabelledLine> contentLines(const ZVAutoAssetStatus& status, const ch
   };
 }
 
-// What the summary and the description print. They label one value differently.
+/// What the summary and the description print. They label one value differently.
 std::vector<LabelledLine> textLines(const ZVAutoAssetStatus& status,
                                     std::string_view baseBytesLabel) {
   std::vector<LabelledLine> lines = {
@@ -73,9 +73,9 @@ std::vector<LabelledLine> textLines(const ZVAutoAssetStatus& status,
       {baseBytesLabel, status.patchedFromBaseFilesystemBytes},
       {"patchingAttempted", yOrN(status.patchingAttempted)},
       {"stagedPriorToAvailable", yOrN(status.stagedPriorToAvailable)},
-      {"stagedFromOSVersion", status.stagedFromOSVersion.value_or("N")},
-      {"stagedFromBuildVersion", status.stagedFromBuildVersion.value_or("N")},
-      {"currentLockUsage", lockUsageText(status.currentLockUsage).value_or("N")},
+      {"stagedFromOSVersion", orN(status.stagedFromOSVersion)},
+      {"stagedFromBuildVersion", orN(status.stagedFromBuildVersion)},
+      {"currentLockUsage", orN(lockUsageText(status.currentLockUsage))},
       {"availableForUseError", summaryOr(status.availableForUseError, "N")},
       {"patchingAttemptError", summaryOr(status.patchingAttemptError, "N")},
       {"newerVersionError", summaryOr(status.newerVersionError, "N")},

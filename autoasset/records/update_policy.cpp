@@ -12,7 +12,7 @@ constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::int64_t kDay = 24 * kHour;
 
-constexpr char kAllAssetTypes[] = "ALL-ASSET-TYPES";
+constexpr const char* kAllAssetTypes = "ALL-ASSET-TYPES";
 
 }  // namespace
 

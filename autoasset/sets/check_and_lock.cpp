@@ -99,8 +99,8 @@ InstanceCall lockCall(const ZVAutoAssetSet& set, OptionalString reason, Optional
 
 void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicInstance,
                                  std::int64_t timeout, InstanceCompletion completion) const {
-  checkAtomic(std::move(reason), std::move(atomicInstance), false, nullptr, timeout, nullptr,
-              std::move(completion));
+  checkAtomic(std::move(reason), std::move(atomicInstance), /*awaitingDownload=*/false, nullptr,
+              timeout, nullptr, std::move(completion));
 }
 
 void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicInstance,
@@ -120,8 +120,8 @@ void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicIns
 void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicInstance,
                                  Ref<ZVAutoAssetSetPolicy> needPolicy, std::int64_t timeout,
                                  InstanceCompletion completion) const {
-  checkAtomic(std::move(reason), std::move(atomicInstance), false, std::move(needPolicy), timeout,
-              nullptr, std::move(completion));
+  checkAtomic(std::move(reason), std::move(atomicInstance), /*awaitingDownload=*/false,
+              std::move(needPolicy), timeout, nullptr, std::move(completion));
 }
 
 void ZVAutoAssetSet::checkAtomic(OptionalString reason, OptionalString atomicInstance,
@@ -144,8 +144,8 @@ OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalSt
                                                std::int64_t timeout,
                                                ZVAutoAssetSetAtomicEntries* discoveredEntries,
                                                Ref<Error>* error) const {
-  return checkAtomicSync(std::move(reason), std::move(atomicInstance), false, nullptr, timeout,
-                         discoveredEntries, error);
+  return checkAtomicSync(std::move(reason), std::move(atomicInstance), /*awaitingDownload=*/false,
+                         nullptr, timeout, discoveredEntries, error);
 }
 
 OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalString atomicInstance,
@@ -161,8 +161,8 @@ OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalSt
                                                std::int64_t timeout,
                                                ZVAutoAssetSetAtomicEntries* discoveredEntries,
                                                Ref<Error>* error) const {
-  return checkAtomicSync(std::move(reason), std::move(atomicInstance), false, std::move(needPolicy),
-                         timeout, discoveredEntries, error);
+  return checkAtomicSync(std::move(reason), std::move(atomicInstance), /*awaitingDownload=*/false,
+                         std::move(needPolicy), timeout, discoveredEntries, error);
 }
 
 OptionalString ZVAutoAssetSet::checkAtomicSync(OptionalString reason, OptionalString atomicInstance,

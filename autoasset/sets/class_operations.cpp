@@ -88,7 +88,7 @@ void ZVAutoAssetSet::eliminateAtomic(OptionalString reason, OptionalString clien
                                      OptionalString assetSetIdentifier,
                                      IdentifierCompletion completion) {
   eliminateAtomic(std::move(reason), std::move(clientDomainName), std::move(assetSetIdentifier),
-                  false, std::move(completion));
+                  /*awaitingUnlocked=*/false, std::move(completion));
 }
 
 void ZVAutoAssetSet::eliminateAtomic(OptionalString reason, OptionalString clientDomainName,

@@ -7,7 +7,7 @@ namespace orvane::sets {
 /// The set client's queues and its connection to the service.
 Channel& channel();
 
-/// Names the set neither in its errors nor in its records of failure.
+/// Names the set neither in its errors nor in its log records of failure.
 extern const Voice kVoice;
 /// Names the set in both.
 extern const Voice kSetNamingVoice;

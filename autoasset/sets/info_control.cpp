@@ -1,6 +1,5 @@
 #include "orvane/autoasset/sets/info_control.h"
 
-#include <functional>
 #include <utility>
 
 #include "autoasset/records/record_text.h"
@@ -8,13 +7,6 @@
 #include "platform/object/text.h"
 
 namespace orvane {
-namespace {
-
-std::string filterText(const ZVAutoAssetSetInfoControl::Filter& filter) {
-  return filter ? formatText("[%@]", joinedText(*filter, ",", std::identity())) : "N";
-}
-
-}  // namespace
 
 Ref<ZVAutoAssetSetInfoControl> ZVAutoAssetSetInfoControl::initClearingAfter(
     bool clearingAfter, Filter limitedToClientDomains, Filter limitedToSetIdentifiers) {
@@ -27,8 +19,8 @@ Ref<ZVAutoAssetSetInfoControl> ZVAutoAssetSetInfoControl::initClearingAfter(
 
 std::string ZVAutoAssetSetInfoControl::summary() const {
   return formatText("clearingAfter:%@, limitedToClientDomains:%@ limitedToSetIdentifiers:%@",
-                    yOrN(clearingAfter_), filterText(limitedToClientDomains_),
-                    filterText(limitedToSetIdentifiers_));
+                    yOrN(clearingAfter_), namesOrN(limitedToClientDomains_),
+                    namesOrN(limitedToSetIdentifiers_));
 }
 
 void ZVAutoAssetSetInfoControl::code(Coder& coder) {

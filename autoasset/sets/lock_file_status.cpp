@@ -46,7 +46,8 @@ Ref<ZVAutoAssetSetStatus> decodeStatus(const std::string& path, const Descriptor
     return nullptr;
   };
   const auto state = BrindlePersistedState::initWithDispatchQueue(
-      lockerQueue(), path, std::string(kLockFilePolicyVersion), false);
+      lockerQueue(), path, std::string(kLockFilePolicyVersion),
+      /*issuingDefaultLevelLogging=*/false);
   if (!state->loadPersistedState(file)) {
     return fail("Unable to load persisted-state for shared lock file | sharedLockFilename:%@");
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "autoasset/records/record_text.h"
 #include "autoasset/sets/lock_file.h"
 #include "autoasset/sets/locker_queue.h"
 #include "catalogue/support/log.h"
@@ -235,10 +236,9 @@ void logLockerResult(std::string_view operation, const SetName& set, const Optio
         outcome.record
             ? formatText("shortTermLock:%{public}@", outcome.record)
             : formatText("forAtomicInstance:%{public}@ | atomicInstanceFilename:%{public}@",
-                         instance.value_or("N"), path.value_or("N"));
-    return formatText("lockReason:%{public}@ | %{public}@ | setStatus:%{public}@",
-                      reason.value_or("N"), locked,
-                      outcome.status ? outcome.status->summary() : "N");
+                         orN(instance), orN(path));
+    return formatText("lockReason:%{public}@ | %{public}@ | setStatus:%{public}@", orN(reason),
+                      locked, summaryOr(outcome.status, "N"));
   };
   if (outcome.error) {
     ORVANE_LOG_ERROR(

@@ -12,9 +12,6 @@ using namespace sets;
 
 namespace {
 
-constexpr bool kSynchronous = true;
-constexpr bool kAsynchronous = false;
-
 ShortTermLocker lockerOf(const ZVAutoAssetSet& set) {
   return {{set.clientDomainName, set.assetSetIdentifier}, channel().privateStateQueue()};
 }
@@ -71,13 +68,15 @@ Call<Ref<ZVAutoAssetSetStatus>> statusCall(const ZVAutoAssetSet& set) {
 
 void ZVAutoAssetSet::lockAtomic(OptionalString reason, OptionalString atomicInstance,
                                 StatusCompletion completion) const {
-  _shortTermLockAtomic(std::move(reason), std::move(atomicInstance), true, std::move(completion));
+  _shortTermLockAtomic(std::move(reason), std::move(atomicInstance), /*validatesContent=*/true,
+                       std::move(completion));
 }
 
 Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::lockAtomicSync(OptionalString reason,
                                                          OptionalString atomicInstance,
                                                          Ref<Error>* error) const {
-  return _lockAtomicSync(std::move(reason), std::move(atomicInstance), true, error);
+  return _lockAtomicSync(std::move(reason), std::move(atomicInstance), /*validatesContent=*/true,
+                         error);
 }
 
 void ZVAutoAssetSet::_shortTermLockAtomic(OptionalString reason, OptionalString atomicInstance,
@@ -86,7 +85,7 @@ void ZVAutoAssetSet::_shortTermLockAtomic(OptionalString reason, OptionalString 
   auto finish = postingTo(*this, std::move(completion));
   if (shortTermLocker_) {
     lockerOf(*this).lock(std::move(reason), std::move(atomicInstance), validatesContent,
-                         kAsynchronous, std::move(finish));
+                         /*isSynchronous=*/false, std::move(finish));
     return;
   }
   const char* operation = validatesContent ? "auto-set(lockAtomic)" : "auto-set(lockAtomic:Fast)";
@@ -102,7 +101,7 @@ Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::_lockAtomicSync(OptionalString reason,
   Ref<ZVAutoAssetSetStatus> status;
   if (shortTermLocker_) {
     lockerOf(*this).lock(std::move(reason), std::move(atomicInstance), validatesContent,
-                         kSynchronous, storingIn(&status, error));
+                         /*isSynchronous=*/true, storingIn(&status, error));
   } else {
     setOut(error, restrictedToLocker(validatesContent ? "auto-set(lockAtomicSync)"
                                                       : "auto-set(lockAtomicSync:fast)"));
@@ -113,7 +112,7 @@ Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::_lockAtomicSync(OptionalString reason,
 void ZVAutoAssetSet::endAtomicLock(OptionalString reason, OptionalString atomicInstance,
                                    IdentifierCompletion completion) const {
   if (shortTermLocker_) {
-    lockerOf(*this).end(std::move(reason), std::move(atomicInstance), kAsynchronous,
+    lockerOf(*this).end(std::move(reason), std::move(atomicInstance), /*isSynchronous=*/false,
                         postingTo(*this, std::move(completion)));
   } else {
     channel().start(endCall(*this, std::move(reason), std::move(atomicInstance)),
@@ -127,14 +126,14 @@ Ref<Error> ZVAutoAssetSet::endAtomicLockSync(OptionalString reason,
     return channel().runForError(endCall(*this, std::move(reason), std::move(atomicInstance)));
   }
   Ref<Error> error;
-  lockerOf(*this).end(std::move(reason), std::move(atomicInstance), kSynchronous,
+  lockerOf(*this).end(std::move(reason), std::move(atomicInstance), /*isSynchronous=*/true,
                       storingIn<OptionalString>(nullptr, &error));
   return error;
 }
 
 void ZVAutoAssetSet::currentSetStatus(StatusCompletion completion) const {
   if (shortTermLocker_) {
-    lockerOf(*this).currentStatus(kAsynchronous, postingTo(*this, std::move(completion)));
+    lockerOf(*this).currentStatus(/*isSynchronous=*/false, postingTo(*this, std::move(completion)));
   } else {
     channel().start(statusCall(*this), completionDispatchQueue_, std::move(completion));
   }
@@ -144,7 +143,7 @@ Ref<ZVAutoAssetSetStatus> ZVAutoAssetSet::currentSetStatusSync(Ref<Error>* error
   Ref<ZVAutoAssetSetStatus> status;
   const auto store = storingIn(&status, error);
   if (shortTermLocker_) {
-    lockerOf(*this).currentStatus(kSynchronous, store);
+    lockerOf(*this).currentStatus(/*isSynchronous=*/true, store);
   } else {
     std::apply(store, channel().run(statusCall(*this)));
   }

@@ -1,5 +1,6 @@
 #include "orvane/autoasset/sets/notifications.h"
 
+#include "autoasset/records/member_table.h"
 #include "autoasset/records/notification_flags.h"
 
 namespace orvane {
@@ -45,6 +46,6 @@ Ref<ZVAutoAssetSetNotifications> ZVAutoAssetSetNotifications::copy() const {
 
 std::string ZVAutoAssetSetNotifications::summary() const { return flagsSummary(*this, kFlags); }
 
-void ZVAutoAssetSetNotifications::code(Coder& coder) { codeFlags(coder, *this, kFlags); }
+void ZVAutoAssetSetNotifications::code(Coder& coder) { codeAll(coder, *this, kFlags); }
 
 }  // namespace orvane

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "autoasset/records/operation.h"
 
 namespace orvane::sets {
@@ -103,7 +101,7 @@ inline constexpr Operation kEliminateAtomic{
 };
 
 /// Every request of the set client, for those who register allow-lists under their names.
-inline constexpr std::array kOperations{
+inline constexpr const Operation* kOperations[] = {
     &kAlterEntries,         &kNeedForAtomic,         &kCheckAtomic,        &kLockAtomic,
     &kMapLockedAtomicEntry, &kFormSubAtomicInstance, &kContinueAtomicLock, &kEndAtomicLock,
     &kEndAtomicLocks,       &kAssetSetForStaging,    &kCurrentSetStatus,   &kEliminateAtomic,

@@ -37,7 +37,7 @@ std::optional<Ref<ZVAutoAssetSetStatus>> foundStatus(const Reply& reply);
 /// The fields of `status`, which are all absent when it is.
 const ZVAutoAssetSetStatusFields& fieldsOf(const Ref<ZVAutoAssetSetStatus>& status);
 
-/// Writes the record of success that names the set.
+/// Writes the log record of success that names the set.
 void logSuccess(const Reply& reply);
 
 }  // namespace orvane::sets

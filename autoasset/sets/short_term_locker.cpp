@@ -3,12 +3,12 @@
 #include <tuple>
 #include <utility>
 
-#include "autoasset/records/run_on.h"
 #include "autoasset/sets/lock_file.h"
 #include "autoasset/sets/lock_registry.h"
 #include "autoasset/sets/locker_queue.h"
 #include "catalogue/support/log.h"
 #include "orvane/autoasset/records/error.h"
+#include "platform/queue/dispatch.h"
 
 namespace orvane::sets {
 namespace {

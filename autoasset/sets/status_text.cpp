@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 48;
 
-// A date outside the calendar prints as its bare seconds.
+/// A date outside the calendar prints as its bare seconds.
 std::string dateText(const std::optional<Date>& date) {
   return date ? date->formatted("yyyy-MM-dd_HH:mm:ss").value_or(date->description()) : "N";
 }

@@ -8,6 +8,7 @@
 #include "catalogue/support/paths.h"
 #include "catalogue/support/results.h"
 #include "orvane/catalogue/commands/asset_commands.h"
+#include "platform/object/absent_value.h"
 #include "platform/object/text.h"
 
 namespace orvane {
@@ -27,8 +28,7 @@ Ref<ZVAsset> ZVAsset::initWithAttributes(const Dictionary& assetDictionary) {
 std::string ZVAsset::hashToString(const Data& hash) { return hexText(hash.bytes()); }
 
 const Value& ZVAsset::assetProperty(std::string_view key) const {
-  static const Value& none = *new Value;
-  return attributes_ ? (*attributes_)[key] : none;
+  return attributes_ ? (*attributes_)[key] : absentValue();
 }
 
 OptionalString ZVAsset::purpose() const { return assetProperty(kPurposeAttribute).string(); }

@@ -40,17 +40,10 @@ void send(const CatalogDownload& download, Step handleReply) {
 }
 
 void complete(const CatalogDownload& download, ZVDownloadResult result) {
-  if (!download.completion) {
-    return;
+  if (download.completion) {
+    const std::string subject = formatText("Catalog download for %@", download.assetType);
+    download.completion(result, errorForDownloadResult(result, subject));
   }
-  Ref<Error> error;
-  if (isDownloadResultFailure(result)) {
-    error = ZVErrorForDownloadResultWithUnderlying(
-        result, nullptr,
-        formatText("%@ (Catalog download for %@)", errorStringForZVDownloadResult(result),
-                   download.assetType));
-  }
-  download.completion(result, error);
 }
 
 void handleSecondReply(const Value& reply, const CatalogDownload& download) {
@@ -108,7 +101,7 @@ void ZVAsset::cancelCatalogDownload(const OptionalString& assetType, const Optio
   _ZVsendCancelDownloadMetaData(
       assetType, purpose, [assetType, completion = std::move(completion)](const Value& reply) {
         const ZVCancelDownloadResult result = resultOf(reply, ZVCancelFailed);
-        if (reply.dictionary() != nullptr) {
+        if (!isVyxError(reply)) {
           ORVANE_LOG_INFO(catalogueLog(),
                           "Got the cancel catalog reply for %{public}@, response: %ld", assetType,
                           result);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "orvane/catalogue/channel/message.h"
 #include "orvane/platform/object/error.h"
 
 namespace orvane {
@@ -18,15 +17,6 @@ std::function<void(Result, const Ref<Error>&)> droppingError(
   return [completion = std::move(completion)](Result result, const Ref<Error>& /*error*/) {
     completion(result);
   };
-}
-
-/// Calls a completion, unless it is empty, on the callback queue.
-template <class Completion, class... Arguments>
-void completeLater(Completion completion, Arguments... arguments) {
-  if (completion) {
-    _getClientCallbackQueue()->async(
-        [completion = std::move(completion), arguments...] { completion(arguments...); });
-  }
 }
 
 }  // namespace orvane

@@ -20,7 +20,7 @@ constexpr ReplyReading<ZVDownloadResult> kDownload{
     .errorRecord = "Error on the download asset reply for %{public}@, response: %ld (%{public}@)",
 };
 
-// What outlives the call that starts a download.
+/// What outlives the call that starts a download.
 struct AssetDownload {
   OptionalString assetType;
   OptionalString assetId;
@@ -30,17 +30,11 @@ struct AssetDownload {
 void _invokeClientDownloadCompletionAlreadyOnQueue(ZVDownloadResult result,
                                                    const AssetDownload& download) {
   _getClientCallbackQueue()->assertCurrent();
-  if (!download.completion) {
-    return;
+  if (download.completion) {
+    const std::string subject =
+        formatText("Asset download for %@ %@", download.assetType, download.assetId);
+    download.completion(result, errorForDownloadResult(result, subject));
   }
-  Ref<Error> error;
-  if (isDownloadResultFailure(result)) {
-    error = ZVErrorForDownloadResultWithUnderlying(
-        result, nullptr,
-        formatText("%@ (Asset download for %@ %@)", errorStringForZVDownloadResult(result),
-                   download.assetType, download.assetId));
-  }
-  download.completion(result, error);
 }
 
 void invokeClientDownloadCompletion(ZVDownloadResult result, AssetDownload download) {
@@ -49,7 +43,7 @@ void invokeClientDownloadCompletion(ZVDownloadResult result, AssetDownload downl
   });
 }
 
-// Why the asset cannot be downloaded with any options.
+/// Why the asset cannot be downloaded with any options.
 std::optional<ZVDownloadResult> downloadRefusal(const ZVAsset& asset) {
   if (!asset.assetType() || !asset.assetId()) {
     return ZVDownloadAssetBadMetaData;

@@ -1,5 +1,4 @@
 #include "catalogue/assets/attributes.h"
-#include "catalogue/assets/completion.h"
 #include "catalogue/assets/reply.h"
 #include "catalogue/channel/send.h"
 #include "catalogue/commands/download_options.h"
@@ -10,6 +9,7 @@
 #include "catalogue/support/validation.h"
 #include "orvane/catalogue/assets/asset.h"
 #include "orvane/catalogue/commands/asset_commands.h"
+#include "platform/queue/dispatch.h"
 
 namespace orvane {
 namespace {
@@ -72,7 +72,7 @@ std::optional<ZVPurgeResult> purgeRefusal(ZVAssetState state, bool isIdentified)
 void ZVAsset::cancelDownload(CancelCompletion completion) const {
   ORVANE_LOG_INFO(catalogueLog(), "the current state is: %ld", state());
   if (const auto refusal = cancelRefusal(state(), isIdentified())) {
-    completeLater(std::move(completion), *refusal);
+    post(*_getClientCallbackQueue(), std::move(completion), *refusal);
     return;
   }
   _ZVsendCancelDownload(assetType_, assetId_, purpose(),
@@ -94,7 +94,7 @@ ZVCancelDownloadResult ZVAsset::cancelDownloadSync() const {
 
 void ZVAsset::purge(PurgeCompletion completion) const {
   if (const auto refusal = purgeRefusal(state(), isIdentified())) {
-    completeLater(std::move(completion), *refusal);
+    post(*_getClientCallbackQueue(), std::move(completion), *refusal);
     return;
   }
   _ZVsendPurgeAsset(assetType_, assetId_, state(),
@@ -127,7 +127,7 @@ ZVPurgeResult ZVAsset::purgeSync() const {
 void ZVAsset::configDownload(const Ref<ZVDownloadConfig>& config,
                              ConfigCompletion completion) const {
   if (!isIdentified()) {
-    completeLater(std::move(completion), ZVOperationFailed);
+    post(*_getClientCallbackQueue(), std::move(completion), ZVOperationFailed);
     return;
   }
   _ZVsendConfigDownload(assetType_, assetId_, purpose(), config,

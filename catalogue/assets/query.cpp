@@ -37,7 +37,7 @@ constexpr ArchivedDictionary kInstalledIds{
     .notADictionaryRecord = "queryInstalledAssetIds allData is not a dictionary skipping",
 };
 
-// What both forms of the query send, but for the filters.
+/// What both forms of the query send, but for the filters.
 Dictionary makeQueryRequest(const Value& assetType, const ZVAssetQuery& query) {
   return makeRequest(ZV_QUERY_ASSET_TYPE,
                      {
@@ -146,7 +146,7 @@ void ZVAssetQuery::queryMetaDataWithError(CompletionWithError completion) {
     }
     self->isDone_ = true;
     if (completion) {
-      completion(result, reply.dictionary() != nullptr ? error : errorDueToVyx(error));
+      completion(result, isVyxError(reply) ? errorDueToVyx(error) : error);
     }
   };
   _ZVsendQueryMetaData(assetType_, shared_from_this(), std::move(handleReply));

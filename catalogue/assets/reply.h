@@ -12,7 +12,7 @@
 
 namespace orvane {
 
-/// How the answer to an asynchronous operation becomes a result and a record.
+/// How the answer to an asynchronous operation becomes a result and a log record.
 template <class Result>
 struct ReplyReading {
   Result codeForVyxError;
@@ -23,13 +23,13 @@ struct ReplyReading {
 
   Result readFrom(const Value& reply, const OptionalString& assetType) const {
     const Result result = resultOf(reply, codeForVyxError);
-    ORVANE_LOG_INFO(catalogueLog(), reply.dictionary() != nullptr ? replyRecord : errorRecord,
-                    assetType, result, nameOf(result));
+    ORVANE_LOG_INFO(catalogueLog(), isVyxError(reply) ? errorRecord : replyRecord, assetType,
+                    result, nameOf(result));
     return result;
   }
 };
 
-/// Where a reply keeps an archived dictionary, and the record for each way of not finding it.
+/// Where a reply keeps an archived dictionary, and the log record for each way of not finding it.
 struct ArchivedDictionary {
   std::string_view key;
   const ClassList& (*allowed)();
@@ -46,7 +46,7 @@ struct ArchivedDictionary {
 /// The key under which the reply to a query or a load keeps its part of the catalogue.
 inline constexpr std::string_view kCatalogKey = "xmlData";
 
-/// The asset dictionaries in a part of the catalogue; null, with a record, when it lists none.
+/// The asset dictionaries in a part of the catalogue; null, with a log record, when it lists none.
 const Array* assetsIn(const Dictionary& catalog);
 
 }  // namespace orvane

@@ -4,17 +4,9 @@
 
 #include "catalogue/support/log.h"
 #include "catalogue/support/naming.h"
+#include "platform/object/text.h"
 
 namespace orvane {
-namespace {
-
-OptionalString sevenBitText(const Value& value) {
-  const bool isSevenBit =
-      std::ranges::all_of(value.text(), [](unsigned char byte) { return byte < 0x80; });
-  return isSevenBit ? value.string() : std::nullopt;
-}
-
-}  // namespace
 
 std::string taskDescriptorForDownload(const OptionalString& assetType,
                                       const OptionalString& assetId, const Value& purpose) {
@@ -73,7 +65,9 @@ void ProgressRegistry::deliver(const Dictionary& event) const {
   notification->totalExpected = event["TotalExpected"].integerValue();
   notification->totalWritten = event["totalWritten"].integerValue();
   notification->expectedTimeRemaining = event["TimeEstimate"].doubleValue();
-  notification->taskDescription = sevenBitText(event["TaskID"]);
+  if (const Value& task = event["TaskID"]; isAscii(task.text())) {
+    notification->taskDescription = task.string();
+  }
   for (const auto& callback : found->second.callBackArray()) {
     (*callback)(notification);
   }

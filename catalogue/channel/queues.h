@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-/// Guards the record of consumed sandbox extensions.
+/// Guards the list of consumed sandbox extensions.
 const Ref<Queue>& _getClientInternalStateQueue();
 
 /// Runs the delayed resends of asset downloads and of the software lookup.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/support/log.h"
+#include "platform/queue/dispatch.h"
 
 namespace orvane {
 namespace {
@@ -28,12 +29,8 @@ Dictionary makeAssetRequest(ZVVyxCommand command, const OptionalString& assetTyp
 }
 
 void sendSyntheticReply(std::int64_t result, Dictionary request, ZVReplyHandler completion) {
-  if (!completion) {
-    return;
-  }
   request.set("Result", result);
-  _getClientCallbackQueue()->async(
-      [reply = std::move(request), completion = std::move(completion)] { completion(reply); });
+  post(*_getClientCallbackQueue(), std::move(completion), std::move(request));
 }
 
 void sendIfNecessary(ZVDownloadResult code, Dictionary request, ZVReplyHandler completion) {

@@ -24,11 +24,13 @@ Dictionary makeAssetRequest(ZVVyxCommand command, const OptionalString& assetTyp
                             const OptionalString& assetId,
                             const OptionalString& purpose = std::nullopt);
 
+/// Whether the exchange failed, so that `reply` is an error and not the daemon's dictionary.
+inline bool isVyxError(const Value& reply) { return reply.dictionary() == nullptr; }
+
 /// The reply's "Result", 0 when it has none; `codeForVyxError` when the exchange failed.
 template <class Result>
 Result resultOf(const Value& reply, Result codeForVyxError) {
-  return reply.dictionary() != nullptr ? static_cast<Result>(reply["Result"].integerValue())
-                                       : codeForVyxError;
+  return isVyxError(reply) ? codeForVyxError : static_cast<Result>(reply["Result"].integerValue());
 }
 
 /// What a synchronous request brings back.
@@ -38,7 +40,7 @@ struct Response {
   Value reply;
 };
 
-/// Sends `request` and waits. `loggingName` starts the records about a failed exchange.
+/// Sends `request` and waits. `loggingName` starts the log records about a failed exchange.
 template <class Result = ZVOperationResult>
 Response<Result> sendSync(Dictionary request, std::string_view loggingName,
                           Result codeForVyxError = ZVOperationVyxError) {

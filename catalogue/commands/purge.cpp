@@ -86,7 +86,7 @@ void _ZVPurgeCatalogs(const Value& assetTypes, const OptionalString& purpose,
 ZVReplyHandler completingWithError(ZVPurgeCompletion completion, Format<0> vyxRecord) {
   return [vyxRecord, completion = std::move(completion)](const Value& reply) {
     Ref<Error> error = errorForPurgeResult(resultOf(reply, ZVPurgeVyxError));
-    if (reply.dictionary() == nullptr) {
+    if (isVyxError(reply)) {
       ORVANE_LOG_INFO(catalogueLog(), vyxRecord);
       error = errorDueToVyx(error);
     }

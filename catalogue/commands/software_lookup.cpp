@@ -42,7 +42,7 @@ void completeDownload(ZVDownloadResult result, const Value& reply,
 void sendDownloadRequest(ZVDownloadResult code, const Dictionary& request, bool mayResend,
                          const ZVSoftwareLookupDownloadCompletion& completion) {
   sendIfNecessary(code, request, [=](const Value& reply) {
-    if (reply.dictionary() == nullptr) {
+    if (isVyxError(reply)) {
       ORVANE_LOG_INFO(catalogueLog(), "Lrq download failed due to VYX");
     }
     const ZVDownloadResult result = resultOf(reply, ZVDownloadVyxError);
@@ -72,7 +72,7 @@ void _ZVsendLrqDownload(const Ref<ZVDownloadOptions>& options, bool mayResend,
 void _ZVsendLrqCancelDownload(ZVSoftwareLookupCancelCompletion completion) {
   auto handleReply = [completion = std::move(completion)](const Value& reply) {
     const ZVCancelDownloadResult result = resultOf(reply, MSCancelVyxError);
-    if (reply.dictionary() == nullptr) {
+    if (isVyxError(reply)) {
       ORVANE_LOG_INFO(catalogueLog(), "Error on the cancel Lrq download reply");
     } else {
       ORVANE_LOG_INFO(catalogueLog(), "Got the cancel Lrq reply, response: %ld (%{public}@)",
@@ -94,9 +94,10 @@ void _ZVsendLrqCancelDownload(ZVSoftwareLookupCancelCompletion completion) {
 
 struct Filter {
   const Value& value;
-  bool isDate;
+  Value::Kind kind;  ///< a string or a date
+
   std::string_view key;
-  /// How records and errors call it.
+  /// How log records and errors call it.
   std::string_view logName;
   std::string_view errorName;
 };
@@ -111,13 +112,14 @@ Ref<Error> addFilter(const Filter& filter, Dictionary& filters) {
                    "Query for software lookup failed as the filter for %@ %@.", filter.errorName,
                    reason);
   };
+  const bool isDate = filter.kind == Value::Kind::kDate;
   const Date* date = filter.value.date();
-  if (filter.isDate && date == nullptr) {
+  if (isDate && date == nullptr) {
     return refuse("was not a date");
   }
-  const OptionalString text = filter.isDate ? date->formatted("yyyy-MM-dd") : filter.value.string();
+  const OptionalString text = isDate ? date->formatted("yyyy-MM-dd") : filter.value.string();
   if (!text) {
-    return refuse(filter.isDate ? "could not be formatted as yyyy-MM-dd" : "was not a string");
+    return refuse(isDate ? "could not be formatted as yyyy-MM-dd" : "was not a string");
   }
   ORVANE_LOG_INFO(catalogueLog(), "[%{public}s] Setting %{public}@: %{public}@", kQueryName,
                   filter.logName, text);
@@ -165,13 +167,14 @@ std::optional<std::vector<Dictionary>> _ZVsendLrqQuerySync(
     bool includeSupervised, const Value& platform, const Value& versionPrefix,
     const Value& supportedDevicePrefix, const Value& postedBefore, const Value& notExpiredBefore,
     Ref<Error>* error) {
+  using Kind = Value::Kind;
   const Filter filters[] = {
-      {platform, false, "platformExactMatch", "platformExactMatch", "platform match"},
-      {versionPrefix, false, "versionPrefix", "versionPrefix", "ProductVersion match"},
-      {supportedDevicePrefix, false, "supportedDevicePrefix", "supportedDevicePrefix",
+      {platform, Kind::kString, "platformExactMatch", "platformExactMatch", "platform match"},
+      {versionPrefix, Kind::kString, "versionPrefix", "versionPrefix", "ProductVersion match"},
+      {supportedDevicePrefix, Kind::kString, "supportedDevicePrefix", "supportedDevicePrefix",
        "SupportedDevices match"},
-      {postedBefore, true, "postedBefore", "postedBeforeString", "PostingDate limit"},
-      {notExpiredBefore, true, "notExpiredBefore", "notExpiredBeforeString",
+      {postedBefore, Kind::kDate, "postedBefore", "postedBeforeString", "PostingDate limit"},
+      {notExpiredBefore, Kind::kDate, "notExpiredBefore", "notExpiredBeforeString",
        "ExpirationDate limit"},
   };
   std::vector<Dictionary> entries;

@@ -10,8 +10,8 @@
 namespace orvane {
 namespace {
 
-// The error of the download, if it fails in time. One that ends later has only its own copies of
-// the group and the cell to write to.
+/// The error of the download, if it fails in time. One that ends later has only its own copies of
+/// the group and the cell to write to.
 Ref<Error> downloadCatalog(const OptionalString& assetType, std::chrono::duration<double> timeout) {
   const auto options = ZVDownloadOptions::init();
   options->discretionary = false;

@@ -3,16 +3,13 @@
 #include "catalogue/support/results.h"
 #include "orvane/catalogue/firstgen/asset.h"
 #include "orvane/platform/queue/queue.h"
+#include "platform/queue/dispatch.h"
 
 namespace orvane {
 namespace {
 
 void failLater(const char* operation, YXAsset::Completion completion) {
-  if (completion) {
-    Queue::concurrent()->async([operation, completion = std::move(completion)] {
-      completion(_YXErrorForV1Deprecation(operation));
-    });
-  }
+  post(*Queue::concurrent(), std::move(completion), _YXErrorForV1Deprecation(operation));
 }
 
 bool fail(const char* operation, LogLevel level, Format<1> record, Ref<Error>* error) {

@@ -4,6 +4,7 @@
 
 #include "catalogue/identity/attribute_hash.h"
 #include "orvane/platform/object/format.h"
+#include "platform/object/text.h"
 
 namespace orvane {
 
@@ -105,12 +106,10 @@ std::string ZVAbsoluteAssetId::summary() const {
 }
 
 std::string ZVAbsoluteAssetId::description() const {
-  std::string pairs;
-  for (const Component& component : components()) {
-    pairs +=
-        formatText("%@%@=%@", pairs.empty() ? "" : " ", component.key, this->*component.member);
-  }
-  return formatText("(%@)", pairs);
+  const auto pairText = [this](const Component& component) {
+    return formatText("%@=%@", component.key, this->*component.member);
+  };
+  return formatText("(%@)", joinedText(components(), " ", pairText));
 }
 
 void ZVAbsoluteAssetId::code(Coder& coder) {

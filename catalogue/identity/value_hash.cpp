@@ -12,7 +12,7 @@
 namespace orvane {
 namespace {
 
-// Peers count the bytes that they hash in a signed 32-bit integer.
+/// Peers count the bytes that they hash in a signed 32-bit integer.
 constexpr std::size_t kMaxHashedSize = 0x7fff'ffff;
 
 std::nullopt_t refuseAsTooLarge(std::string_view kind, std::size_t size) {
@@ -41,7 +41,7 @@ Digest _hashPVNumber(std::int64_t number, DigestAlgorithm algorithm) {
   return hashLittleEndian(static_cast<std::uint64_t>(number), isShort ? 4 : 8, algorithm);
 }
 
-// As many whole characters as fit in `size` bytes.
+/// As many whole characters as fit in `size` bytes.
 std::string_view truncatedUtf8(std::string_view text, std::size_t size) {
   while (size > 0 && size < text.size() && (static_cast<std::uint8_t>(text[size]) & 0xc0) == 0x80) {
     --size;
@@ -49,7 +49,7 @@ std::string_view truncatedUtf8(std::string_view text, std::size_t size) {
   return text.substr(0, size);
 }
 
-// Logs each element that occurs more than once.
+/// Logs each element that occurs more than once.
 bool reportDuplicates(const Array& array) {
   const auto isLess = [](const Value* left, const Value* right) { return *left < *right; };
 

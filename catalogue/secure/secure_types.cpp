@@ -1,7 +1,5 @@
 #include "catalogue/secure/secure_types.h"
 
-#include <utility>
-
 #include "catalogue/support/log.h"
 #include "platform/object/text.h"
 #include "platform/system/files.h"

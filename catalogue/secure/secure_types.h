@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-/// The list of secure types in that folder of resources; none, with a record, on any failure.
+/// The list of secure types in that folder of resources; none, with a log record, on any failure.
 std::optional<Dictionary> _loadTypes(const std::string& resourceFolder);
 
 }  // namespace orvane

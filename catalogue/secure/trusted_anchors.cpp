@@ -20,7 +20,7 @@ constexpr std::string_view kAnchorsPath =
 
 using Stream = ChildProcess::Stream;
 
-/// Has the runner start `command` on the list of anchors. Null, with a record, on failure.
+/// Has the runner start `command` on the list of anchors. Null, with a log record, on failure.
 std::unique_ptr<ChildProcess> runOnAnchors(const char* command, Stream input, Stream output,
                                            std::string_view verb) {
   Ref<Error> error;

@@ -47,6 +47,14 @@ Ref<Error> errorForPurgeResult(ZVPurgeResult result) {
   return ZVError(kPurgeErrorDomain, result, "%@", errorStringForPurgeResult(result));
 }
 
+Ref<Error> errorForDownloadResult(ZVDownloadResult result, std::string_view subject) {
+  if (!isDownloadResultFailure(result)) {
+    return nullptr;
+  }
+  return ZVErrorForDownloadResultWithUnderlying(
+      result, nullptr, formatText("%@ (%@)", errorStringForZVDownloadResult(result), subject));
+}
+
 Ref<Error> errorDueToVyx(const Ref<Error>& error) {
   return ZVError(error->domain(), error->code(), "%@ due to VYX_TYPE_ERROR",
                  error->localizedDescription());

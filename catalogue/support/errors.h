@@ -43,6 +43,8 @@ Ref<Error> ZVErrorForCancelDownloadResultWithUnderlying(
 /// The error that a result stands for; null when it is no failure.
 Ref<Error> errorForQueryResult(ZVQueryResult result);
 Ref<Error> errorForPurgeResult(ZVPurgeResult result);
+/// The same for a download, whose description ends with `subject` in parentheses.
+Ref<Error> errorForDownloadResult(ZVDownloadResult result, std::string_view subject);
 
 /// The same error, described as a failure of the connection.
 Ref<Error> errorDueToVyx(const Ref<Error>& error);

@@ -18,8 +18,8 @@ std::string getRepositoryPath(std::string_view path);
 bool isSafeInFileName(std::string_view text);
 
 /// The folder of an asset's data. Assets that came with the operating system lie in fixed places,
-/// and all others under `defaultRepository`. None, with a record, when something is missing or the
-/// type or the identifier is not safe in a file's name.
+/// and all others under `defaultRepository`. None, with a log record, when something is missing or
+/// the type or the identifier is not safe in a file's name.
 std::optional<Url> getLocalUrlFromTypeAndIdGivenDefaultRepoWithPurpose(
     const OptionalString& assetType, const OptionalString& assetId, ZVAssetState state,
     const OptionalString& defaultRepository = std::nullopt, const Value& purpose = {});

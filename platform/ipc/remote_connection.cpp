@@ -73,11 +73,11 @@ Ref<RemoteConnection> RemoteConnection::resume(Options options) {
 }
 
 RemoteProxy RemoteConnection::synchronousProxy(RemoteProxy::ErrorHandler errorHandler) {
-  return {shared_from_this(), true, std::move(errorHandler)};
+  return {shared_from_this(), /*isSynchronous=*/true, std::move(errorHandler)};
 }
 
 RemoteProxy RemoteConnection::asynchronousProxy(RemoteProxy::ErrorHandler errorHandler) {
-  return {shared_from_this(), false, std::move(errorHandler)};
+  return {shared_from_this(), /*isSynchronous=*/false, std::move(errorHandler)};
 }
 
 void RemoteConnection::invalidate() {

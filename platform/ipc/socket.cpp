@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/system/root.h"
+#include "platform/system/system_call.h"
 
 namespace orvane {
 namespace {
@@ -65,14 +66,15 @@ ConnectAttempt connectToService(std::string_view serviceName, bool isPrivileged)
 
 std::optional<std::size_t> sendSome(const Descriptor& socket, std::span<const std::uint8_t> bytes,
                                     Blocking blocking) {
-  return bytesMoved(TEMP_FAILURE_RETRY(
-      send(socket.number(), bytes.data(), bytes.size(), flagsFor(blocking) | MSG_NOSIGNAL)));
+  return bytesMoved(retryInterrupted([&] {
+    return send(socket.number(), bytes.data(), bytes.size(), flagsFor(blocking) | MSG_NOSIGNAL);
+  }));
 }
 
 std::optional<std::size_t> receiveSome(const Descriptor& socket, std::span<std::uint8_t> buffer,
                                        Blocking blocking) {
-  return bytesMoved(
-      TEMP_FAILURE_RETRY(recv(socket.number(), buffer.data(), buffer.size(), flagsFor(blocking))));
+  return bytesMoved(retryInterrupted(
+      [&] { return recv(socket.number(), buffer.data(), buffer.size(), flagsFor(blocking)); }));
 }
 
 void shutDown(const Descriptor& socket) { shutdown(socket.number(), SHUT_RDWR); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "orvane/platform/object/format.h"
+#include "platform/object/text.h"
 
 namespace orvane {
 
@@ -38,11 +39,8 @@ std::string Predicate::description() const {
   if (!terms_ || terms_->empty()) {
     return "TRUE";
   }
-  std::string text;
-  for (const Ref<Predicate>& term : *terms_) {
-    text.append(text.empty() ? "" : " AND ").append(term->description());
-  }
-  return text;
+  return joinedText(*terms_, " AND ",
+                    [](const Ref<Predicate>& term) { return term->description(); });
 }
 
 void Predicate::code(Coder& coder) {

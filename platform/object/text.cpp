@@ -1,7 +1,6 @@
 #include "platform/object/text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace orvane {
 namespace {
@@ -39,18 +38,6 @@ void forEachCharacter(std::string_view text, Visit visit) {
     visit(character, size != 0);
     text.remove_prefix(character.size());
   }
-}
-
-bool isAscii(std::string_view text) {
-  std::uint64_t bits = 0;
-  for (std::uint64_t word = 0; text.size() >= sizeof word; text.remove_prefix(sizeof word)) {
-    std::memcpy(&word, text.data(), sizeof word);
-    bits |= word;
-  }
-  for (const unsigned char byte : text) {
-    bits |= byte;
-  }
-  return (bits & 0x8080'8080'8080'8080) == 0;
 }
 
 bool isDigit(char character) { return character >= '0' && character <= '9'; }

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,18 @@ namespace orvane {
 
 /// What `%@` prints for an absent object.
 inline constexpr std::string_view kAbsentText = "(null)";
+
+inline bool isAscii(std::string_view text) {
+  std::uint64_t bits = 0;
+  for (std::uint64_t word = 0; text.size() >= sizeof word; text.remove_prefix(sizeof word)) {
+    std::memcpy(&word, text.data(), sizeof word);
+    bits |= word;
+  }
+  for (const unsigned char byte : text) {
+    bits |= byte;
+  }
+  return (bits & 0x8080'8080'8080'8080) == 0;
+}
 
 /// Overlong forms, surrogates and code points above U+10FFFF are invalid.
 bool isValidUtf8(std::string_view text);
@@ -30,6 +43,19 @@ std::string replacingCharacters(std::string_view text, std::string_view characte
 
 /// `text` with each ASCII control character written as an escape, so that it fits on one line.
 std::string escapingControlCharacters(std::string_view text);
+
+/// The text that `textOf` makes of each element, with `separator` between them.
+template <class Range, class TextOf>
+std::string joinedText(const Range& elements, std::string_view separator, TextOf textOf) {
+  std::string text;
+  std::string_view pending;
+  for (const auto& element : elements) {
+    text += pending;
+    text += textOf(element);
+    pending = separator;
+  }
+  return text;
+}
 
 /// Joins with exactly one "/", as text: a component that begins with "/" never replaces `path`.
 std::string appendingPathComponent(std::string_view path, std::string_view component);

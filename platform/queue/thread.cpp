@@ -22,7 +22,7 @@ void* runThread(void* argument) {
   return nullptr;
 }
 
-// A fault whose signal is blocked kills the process without running the host's crash reporter.
+/// A fault whose signal is blocked kills the process without running the host's crash reporter.
 sigset_t allSignalsButFaults() {
   sigset_t signals;
   sigfillset(&signals);

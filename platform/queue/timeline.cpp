@@ -9,7 +9,7 @@ namespace {
 
 using Duration = Timeline::Duration;
 
-// Keeps the deadline that a condition variable computes from overflowing.
+/// Keeps the deadline that a condition variable computes from overflowing.
 constexpr Duration kLongestWait = std::chrono::years(1);
 
 Duration systemTime() { return std::chrono::steady_clock::now().time_since_epoch(); }

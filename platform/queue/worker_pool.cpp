@@ -10,11 +10,11 @@ namespace {
 
 constexpr const char* kThreadName = "orvane.worker";
 
-// This many workers take jobs without delay, and this many stay when there is nothing to do. The
-// library's work is mostly waiting, so the figure does not follow the number of processors.
+/// This many workers take jobs without delay, and this many stay when there is nothing to do. The
+/// library's work is mostly waiting, so the figure does not follow the number of processors.
 constexpr std::size_t kRegularWorkers = 8;
 
-// How long no job must have been taken before the busy workers count as blocked.
+/// How long no job must have been taken before the busy workers count as blocked.
 constexpr std::chrono::milliseconds kStallTime{1};
 
 }  // namespace

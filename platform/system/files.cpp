@@ -153,14 +153,6 @@ bool createDirectories(const std::string& path, Ref<Error>* error) {
   return true;
 }
 
-std::optional<FileStatus> fileStatus(const std::string& path, Ref<Error>* error) {
-  struct stat status {};
-  if (!succeeded(errorOf(stat(kernelPath(path), &status)), path, error)) {
-    return std::nullopt;
-  }
-  return statusFrom(status);
-}
-
 std::optional<FileStatus> fileStatus(const Descriptor& file, Ref<Error>* error) {
   struct stat status {};
   if (!succeeded(errorOf(fstat(file.number(), &status)), kOpenFileName, error)) {

@@ -32,7 +32,7 @@ struct FileStatus {
 
   bool operator==(const FileStatus&) const = default;
 };
-std::optional<FileStatus> fileStatus(const std::string& path, Ref<Error>* error = nullptr);
+
 std::optional<FileStatus> fileStatus(const Descriptor& file, Ref<Error>* error = nullptr);
 
 /// The present by the clock that stamps files, which runs up to a tick behind Date::now(). A file

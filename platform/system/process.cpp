@@ -4,13 +4,10 @@
 #include <link.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <string_view>
 
 #include "platform/object/text.h"
+#include "platform/system/files.h"
 
 namespace orvane {
 namespace {
@@ -36,10 +33,9 @@ std::int64_t processIdentifier() { return getpid(); }
 
 std::string libraryFolder() {
   const char* file = fileOfThisCode();
-  std::array<char, PATH_MAX> resolved;
-  const std::string_view path = realpath(file, resolved.data()) != nullptr ? resolved.data() : file;
-  const std::string_view folder = path.substr(0, path.rfind('/'));
-  return std::string(folder.empty() ? "/" : folder);
+  const std::string path = realPath(file).value_or(file);
+  const std::string folder = path.substr(0, path.rfind('/'));
+  return folder.empty() ? "/" : folder;
 }
 
 }  // namespace orvane

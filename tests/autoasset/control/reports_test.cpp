@@ -14,7 +14,7 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
-// A report from the service with these fields and the counts 1 to 7.
+/// A report from the service with these fields and the counts 1 to 7.
 template <class T>
 Ref<T> reportWith(Dictionary fields) {
   int count = 0;

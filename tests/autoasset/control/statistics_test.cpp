@@ -19,7 +19,7 @@ using Statistics = ZVAutoAssetControlStatistics;
 using ByCommand = ZVAutoAssetControlStatisticsByCommand;
 using BySize = ZVAutoAssetControlStatisticsBySize;
 
-// A record from the service whose counters are 1, 2, 3 and so on, in the order of `keys`.
+/// A record from the service whose counters are 1, 2, 3 and so on, in the order of `keys`.
 template <class T>
 Ref<T> numbered(std::initializer_list<const char*> keys) {
   Dictionary fields;

@@ -12,7 +12,7 @@
 namespace orvane {
 namespace {
 
-// Notes every key that a record offers, with or without a value.
+/// Notes every key that a record offers, with or without a value.
 class KeyLister final : public Coder {
  public:
   KeyLister() : Coder(/*isDecoding=*/false) {}

@@ -18,14 +18,14 @@ using std::nullopt;
 using test::FailsWith;
 using test::openLockFiles;
 
-class LockFileTest : public test::LockerFixture {
+class LockFileTest : public test::LockerTest {
  protected:
   void redate(const std::string& instance, std::chrono::hours fromNow) const {
-    fs::last_write_time(files_.path(instance), fs::file_time_type::clock::now() + fromNow);
+    fs::last_write_time(files.path(instance), fs::file_time_type::clock::now() + fromNow);
   }
 
   void publishAnHourAgo(const std::string& instance) const {
-    files_.publish(instance);
+    files.publish(instance);
     redate(instance, std::chrono::hours(-1));
   }
 
@@ -34,7 +34,7 @@ class LockFileTest : public test::LockerFixture {
     const test::LogCapture log;
     EXPECT_FALSE(lock("A", instance).error);
     end(nullopt, nullopt);
-    return log.contains("Updating in memory record for lockerFile:'" + files_.path(instance));
+    return log.contains("Updating in memory record for lockerFile:'" + files.path(instance));
   }
 };
 
@@ -48,23 +48,23 @@ TEST_F(LockFileTest, ThePathNormalisesDomainAndSetButNotTheInstance) {
 }
 
 TEST_F(LockFileTest, AnExclusiveHolderFailsTheLockAtOnce) {
-  files_.publish("X");
-  const Descriptor exclusive = files_.tryExclusiveLock("X");
+  files.publish("X");
+  const Descriptor exclusive = files.tryExclusiveLock("X");
   EXPECT_THAT(
       lock("A", "X").error,
       FailsWith(
           6582,
           "[auto-set(_shortTermLockForAtomicInstance)[atomic-instance]:NoSharedLock(6582)] Unable to obtain shared lock (X) | lockReason:A | atomicInstanceFilename:" +
-              files_.path("X") + " | errno:11"));
+              files.path("X") + " | errno:11"));
   EXPECT_EQ(openLockFiles(), 1);
 }
 
 TEST_F(LockFileTest, ABadFileFailsWithItsDescriptorClosed) {
-  const std::string path = files_.path("X");
+  const std::string path = files.path("X");
   const auto writeState = [&](const char* version, const Value& content) {
     standin::writePersistedState(path, version, {{"sharedLockSetStatus", content}});
   };
-  const auto good = files_.publish("X");
+  const auto good = files.publish("X");
   const auto withoutInstance = good->copy();
   withoutInstance->latestDownloadedAtomicInstance.reset();
   const auto withoutEntries = good->copy();
@@ -85,7 +85,7 @@ TEST_F(LockFileTest, ABadFileFailsWithItsDescriptorClosed) {
        "Empty latestDowloadedAtomicInstanceEntries"},
   };
   for (const auto& [damage, code, text] : cases) {
-    files_.write("X", good);
+    files.write("X", good);
     damage();
     for (const Result& result : {lock("A", "X", false), lock("A", nullopt), currentStatus()}) {
       EXPECT_THAT(result.error, FailsWith(code, text));
@@ -96,7 +96,7 @@ TEST_F(LockFileTest, ABadFileFailsWithItsDescriptorClosed) {
 }
 
 TEST_F(LockFileTest, ValidationChecksEveryEntry) {
-  const auto status = files_.publish("X", {{}, {.assetSpecifier = "secure", .isSecure = true}});
+  const auto status = files.publish("X", {{}, {.assetSpecifier = "secure", .isSecure = true}});
   auto& entry = status->latestDowloadedAtomicInstanceEntries->back();
   const fs::path content = entry->localContentURL()->path();
   const test::LogCapture log;
@@ -112,7 +112,7 @@ TEST_F(LockFileTest, ValidationChecksEveryEntry) {
   const auto pointAt = [&](const std::optional<Url>& url) {
     entry =
         ZVAutoAssetSetAtomicEntry::initWithFullAssetSelector(nullptr, "id", url, nullopt, false);
-    files_.write("X", status);
+    files.write("X", status);
   };
   for (const auto& [label, file] : {
            std::pair("secureGraftedReqiredFilename:",
@@ -131,10 +131,10 @@ TEST_F(LockFileTest, ValidationChecksEveryEntry) {
 TEST_F(LockFileTest, TheStatusIsThatOfTheLockedFileWhateverThePathNames) {
   publishAnHourAgo("X");
   int errorNumber = 0;
-  const Descriptor locked = openWithSharedLock(files_.path(), errorNumber);
+  const Descriptor locked = openWithSharedLock(files.path(), errorNumber);
   const auto readLocked = [&] {
     return lockerQueue()->sync([&] {
-      return readLockedSetStatus(files_.path(), locked, nullptr)->latestDownloadedAtomicInstance;
+      return readLockedSetStatus(files.path(), locked, nullptr)->latestDownloadedAtomicInstance;
     });
   };
 
@@ -142,7 +142,7 @@ TEST_F(LockFileTest, TheStatusIsThatOfTheLockedFileWhateverThePathNames) {
   EXPECT_EQ(currentStatus().status->latestDownloadedAtomicInstance, "Y");
   EXPECT_EQ(readLocked(), "X");
   EXPECT_EQ(currentStatus().status->latestDownloadedAtomicInstance, "Y");
-  fs::remove(files_.path());
+  fs::remove(files.path());
   EXPECT_EQ(readLocked(), "X");
 }
 
@@ -164,15 +164,15 @@ TEST_F(LockFileTest, TheCacheNeverServesWhatTheFileDoesNotHold) {
 
   const auto status = currentStatus().status;
   status->downloadedNetworkBytes = 1;
-  files_.write("X", status);
+  files.write("X", status);
   redate("X", std::chrono::hours(-2));
   EXPECT_EQ(currentStatus().status->downloadedNetworkBytes, 1);
 
   // In place, at the same size, and many times within one tick of the file clock.
   for (int bytes = 0; bytes < 20; ++bytes) {
     status->downloadedNetworkBytes = bytes;
-    files_.write("draft", status);
-    std::ofstream(files_.path("X")) << std::ifstream(files_.path("draft")).rdbuf();
+    files.write("draft", status);
+    std::ofstream(files.path("X")) << std::ifstream(files.path("draft")).rdbuf();
     EXPECT_EQ(currentStatus().status->downloadedNetworkBytes, bytes);
   }
 

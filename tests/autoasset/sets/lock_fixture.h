@@ -73,14 +73,14 @@ MATCHER_P2(FailsWith, code, text, "") {
 }
 
 /// The lock files of one set, and the synchronous operations of a locker on them.
-class LockerFixture : public testing::Test {
+class LockerTest : public testing::Test {
  protected:
   struct Result {
     Ref<ZVAutoAssetSetStatus> status;
     Ref<Error> error;
   };
 
-  sets::ShortTermLocker locker() const { return {set_, replyQueue_}; }
+  sets::ShortTermLocker locker() const { return {set, replyQueue}; }
 
   Result lock(const OptionalString& reason, const OptionalString& instance,
               bool validates = true) const {
@@ -102,15 +102,15 @@ class LockerFixture : public testing::Test {
   Ref<Error> end(const OptionalString& reason, const OptionalString& instance) const {
     Ref<Error> result;
     locker().end(reason, instance, true, [&](const auto& identifier, const auto& error) {
-      EXPECT_EQ(identifier, set_.assetSetIdentifier);
+      EXPECT_EQ(identifier, set.assetSetIdentifier);
       result = error;
     });
     return result;
   }
 
-  sets::SetName set_{"domain", "set"};
-  const standin::LockFiles files_{"domain", "set"};
-  const Ref<Queue> replyQueue_ = Queue::serial("replies");
+  sets::SetName set{"domain", "set"};
+  const standin::LockFiles files{"domain", "set"};
+  const Ref<Queue> replyQueue = Queue::serial("replies");
 };
 
 }  // namespace orvane::test

@@ -14,32 +14,32 @@ using test::daemonCanLock;
 using test::FailsWith;
 using test::openLockFiles;
 
-class RapidLockTest : public test::LockerFixture {
+class RapidLockTest : public test::LockerTest {
  protected:
-  RapidLockTest() { files_.publish("X"); }
+  RapidLockTest() { files.publish("X"); }
 
-  const std::string path_ = files_.path("X");
-  const Ref<ZVAutoAssetSetRapidLock> rapid_ = ZVAutoAssetSetRapidLock::init("domain", "set", "X");
+  const std::string path = files.path("X");
+  const Ref<ZVAutoAssetSetRapidLock> rapid = ZVAutoAssetSetRapidLock::init("domain", "set", "X");
 };
 
 TEST_F(RapidLockTest, AcquisitionsOfAllObjectsShareOneDescriptor) {
   for (int count = 1; count <= 3; ++count) {
-    EXPECT_FALSE(rapid_->acquireShortTermLockSync());
-    EXPECT_EQ((*ZVAutoAssetSetRapidLock::lockRecords()[path_].array())[0], Value(count));
+    EXPECT_FALSE(rapid->acquireShortTermLockSync());
+    EXPECT_EQ((*ZVAutoAssetSetRapidLock::lockRecords()[path].array())[0], Value(count));
     EXPECT_EQ(openLockFiles(), 1);
   }
-  const auto decoded = test::roundTrip(rapid_);
+  const auto decoded = test::roundTrip(rapid);
   for (int count = 3; count >= 1; --count) {
-    EXPECT_FALSE(daemonCanLock(path_));
+    EXPECT_FALSE(daemonCanLock(path));
     EXPECT_FALSE(decoded->endShortTermLockSync());
   }
-  EXPECT_TRUE(daemonCanLock(path_));
+  EXPECT_TRUE(daemonCanLock(path));
   EXPECT_TRUE(ZVAutoAssetSetRapidLock::lockRecords().empty());
 
   const test::LogCapture log;
   const std::string text =
       "Asked to end lock when no prior lock exists for ClientDomain:domain | SetIdentifier:set | AtomicInstance:X | LockFile:" +
-      path_ + " ";
+      path + " ";
   EXPECT_THAT(decoded->endShortTermLockSync(), FailsWith(6501, text));
   EXPECT_TRUE(log.contains(
       "ZV-auto-set[AUTO-SHORT-TERM][FRAMEWORK][RAPID-LOCK]{endShortTermLockSync}: " + text));
@@ -47,9 +47,9 @@ TEST_F(RapidLockTest, AcquisitionsOfAllObjectsShareOneDescriptor) {
 
 TEST_F(RapidLockTest, IsIndependentOfShortTermLocks) {
   lock("A", "X");
-  rapid_->acquireShortTermLockSync();
+  rapid->acquireShortTermLockSync();
   EXPECT_FALSE(end(std::nullopt, std::nullopt));
-  EXPECT_FALSE(daemonCanLock(path_));
+  EXPECT_FALSE(daemonCanLock(path));
 }
 
 TEST_F(RapidLockTest, RefusesWhatCannotBeLocked) {
@@ -64,55 +64,55 @@ TEST_F(RapidLockTest, RefusesWhatCannotBeLocked) {
   EXPECT_THAT(acquire("domain", "set", "a/b"), FailsWith(6108, ""));
   EXPECT_THAT(acquire("domain", "set", "Y"), FailsWith(6583, "| Error: No such file or directory"));
 
-  const Descriptor exclusive = files_.tryExclusiveLock("X");
-  EXPECT_THAT(rapid_->acquireShortTermLockSync(), FailsWith(6583, "Failed to open lock file for"));
-  rapid_->shortTermLockFileName.reset();
-  EXPECT_THAT(rapid_->acquireShortTermLockSync(), FailsWith(6583, "LockFile:(null)"));
+  const Descriptor exclusive = files.tryExclusiveLock("X");
+  EXPECT_THAT(rapid->acquireShortTermLockSync(), FailsWith(6583, "Failed to open lock file for"));
+  rapid->shortTermLockFileName.reset();
+  EXPECT_THAT(rapid->acquireShortTermLockSync(), FailsWith(6583, "LockFile:(null)"));
   EXPECT_TRUE(ZVAutoAssetSetRapidLock::lockRecords().empty());
 }
 
 TEST_F(RapidLockTest, AFileThatIsGoneEndsEveryAcquisition) {
   const auto acquireTwiceAndRemove = [&] {
-    files_.publish("X");
-    rapid_->acquireShortTermLockSync();
-    rapid_->acquireShortTermLockSync();
-    std::filesystem::remove(path_);
+    files.publish("X");
+    rapid->acquireShortTermLockSync();
+    rapid->acquireShortTermLockSync();
+    std::filesystem::remove(path);
   };
   acquireTwiceAndRemove();
-  EXPECT_THAT(rapid_->acquireShortTermLockSync(),
+  EXPECT_THAT(rapid->acquireShortTermLockSync(),
               FailsWith(6583, "Shared lock file no longer exists"));
   EXPECT_EQ(openLockFiles(), 0);
 
   acquireTwiceAndRemove();
-  EXPECT_FALSE(rapid_->endShortTermLockSync());
+  EXPECT_FALSE(rapid->endShortTermLockSync());
   EXPECT_EQ(openLockFiles(), 0);
-  EXPECT_THAT(rapid_->endShortTermLockSync(), FailsWith(6501, ""));
+  EXPECT_THAT(rapid->endShortTermLockSync(), FailsWith(6501, ""));
 }
 
 TEST_F(RapidLockTest, AnotherAcquisitionMovesToAFileThatReplacedTheLockedOne) {
-  rapid_->acquireShortTermLockSync();
-  files_.publish("X");
-  EXPECT_FALSE(rapid_->acquireShortTermLockSync());
-  EXPECT_FALSE(rapid_->endShortTermLockSync());
-  EXPECT_FALSE(daemonCanLock(path_));
-  EXPECT_FALSE(rapid_->endShortTermLockSync());
+  rapid->acquireShortTermLockSync();
+  files.publish("X");
+  EXPECT_FALSE(rapid->acquireShortTermLockSync());
+  EXPECT_FALSE(rapid->endShortTermLockSync());
+  EXPECT_FALSE(daemonCanLock(path));
+  EXPECT_FALSE(rapid->endShortTermLockSync());
   EXPECT_EQ(openLockFiles(), 0);
 }
 
 TEST_F(RapidLockTest, AFileThatWasMovedAsideDoesNotStandForItsSuccessor) {
-  rapid_->acquireShortTermLockSync();
-  std::filesystem::rename(path_, files_.path("aside"));
-  files_.publish("X");
-  EXPECT_FALSE(rapid_->acquireShortTermLockSync());
-  EXPECT_FALSE(daemonCanLock(path_));
-  EXPECT_FALSE(daemonCanLock(files_.path("aside")));
-  rapid_->endShortTermLockSync();
-  rapid_->endShortTermLockSync();
+  rapid->acquireShortTermLockSync();
+  std::filesystem::rename(path, files.path("aside"));
+  files.publish("X");
+  EXPECT_FALSE(rapid->acquireShortTermLockSync());
+  EXPECT_FALSE(daemonCanLock(path));
+  EXPECT_FALSE(daemonCanLock(files.path("aside")));
+  rapid->endShortTermLockSync();
+  rapid->endShortTermLockSync();
   EXPECT_EQ(openLockFiles(), 0);
 }
 
 TEST_F(RapidLockTest, AKilledHolderLeavesNoLock) {
-  test::expectLockDiesWithItsHolder(path_, [&] { return !rapid_->acquireShortTermLockSync(); });
+  test::expectLockDiesWithItsHolder(path, [&] { return !rapid->acquireShortTermLockSync(); });
 }
 
 TEST_F(RapidLockTest, ThreadsNeverReleaseOneAnothersLock) {
@@ -120,9 +120,9 @@ TEST_F(RapidLockTest, ThreadsNeverReleaseOneAnothersLock) {
   for (int thread = 0; thread < 4; ++thread) {
     threads.emplace_back([&] {
       for (int round = 0; round < 500; ++round) {
-        EXPECT_FALSE(rapid_->acquireShortTermLockSync());
-        EXPECT_FALSE(files_.tryExclusiveLock("X").isOpen());
-        EXPECT_FALSE(rapid_->endShortTermLockSync());
+        EXPECT_FALSE(rapid->acquireShortTermLockSync());
+        EXPECT_FALSE(files.tryExclusiveLock("X").isOpen());
+        EXPECT_FALSE(rapid->endShortTermLockSync());
       }
     });
   }

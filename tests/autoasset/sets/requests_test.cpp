@@ -74,7 +74,7 @@ std::string wire(const standin::BrindleExchange& exchange) {
   return text;
 }
 
-class SetRequests : public test::SetHandleTest {
+class SetRequestsTest : public test::SetHandleTest {
  protected:
   /// Turns a twin that has an out-argument for its error into one that returns it.
   template <class Twin>
@@ -108,7 +108,7 @@ class SetRequests : public test::SetHandleTest {
 };
 
 // clang-format off
-std::vector<Family> SetRequests::families() {
+std::vector<Family> SetRequestsTest::families() {
   static const auto policy = ZVAutoAssetSetPolicy::init();
   static const auto entries = entriesFor("given");
   static const auto selector = ZVAutoAssetSelector::initForAssetType("type", "own");
@@ -237,14 +237,14 @@ std::vector<Family> SetRequests::families() {
 }
 // clang-format on
 
-TEST_F(SetRequests, EveryFormSendsItsPayload) {
+TEST_F(SetRequestsTest, EveryFormSendsItsPayload) {
   for (const Family& family : families()) {
-    service_.replyWith(family.needsFound ? found(usualStatus()) : Dictionary());
+    service.replyWith(family.needsFound ? found(usualStatus()) : Dictionary());
     for (const Form& form : family.forms) {
       SCOPED_TRACE(family.request + " " + form.sent);
-      for (const Ref<Error>& error : {finish(form, *set_), form.run(*set_)}) {
+      for (const Ref<Error>& error : {finish(form, *set), form.run(*set)}) {
         EXPECT_EQ(error, nullptr);
-        const auto exchange = service_.next();
+        const auto exchange = service.next();
         EXPECT_EQ(exchange.name(), "ZV-AUTO-SET:" + family.request);
         EXPECT_EQ(exchange.message().clientID, Set::frameworkInstanceUUID().text());
         EXPECT_EQ(wire(exchange), form.sent);
@@ -257,33 +257,33 @@ TEST_F(SetRequests, EveryFormSendsItsPayload) {
         EXPECT_EQ(instance->frameworkInstanceUUID(), Set::frameworkInstanceUUID());
       }
     }
-    EXPECT_TRUE(log_.contains("ZV-auto-set" + family.success + " | SUCCESS"));
+    EXPECT_TRUE(log.contains("ZV-auto-set" + family.success + " | SUCCESS"));
   }
 }
 
-TEST_F(SetRequests, EveryOperationReportsAFailedExchange) {
-  forEachOperation(*set_, [&](const Family& family, const auto& perform) {
-    test::expectCommonFailures(service_,
+TEST_F(SetRequestsTest, EveryOperationReportsAFailedExchange) {
+  forEachOperation(*set, [&](const Family& family, const auto& perform) {
+    test::expectCommonFailures(service,
                                {.operation = family.errorOperation,
                                 .recordKey = family.needsFound ? "setFound" : "",
                                 .missingRecord = "no found-information provided by server"},
                                perform);
-    EXPECT_TRUE(log_.contains("ZV-auto-set" + family.failure + " | error:"));
+    EXPECT_TRUE(log.contains("ZV-auto-set" + family.failure + " | error:"));
   });
 }
 
-TEST_F(SetRequests, ALockerRefusesWhatOnlyTheServiceCanDo) {
-  forEachOperation(*locker_, [&](const Family& family, const auto& perform) {
+TEST_F(SetRequestsTest, ALockerRefusesWhatOnlyTheServiceCanDo) {
+  forEachOperation(*locker, [&](const Family& family, const auto& perform) {
     if (family.kind == Family::kNormalOnly) {
       EXPECT_TRUE(test::isAutoAssetError(perform(), 6580, family.errorOperation,
                                          "not supported for SHORT-TERM locker instance"));
     }
   });
-  EXPECT_TRUE(log_.contains("{_failedOperation:formSubAtomicInstance} | not supported"));
-  EXPECT_EQ(service_.requestCount(), 0U);
+  EXPECT_TRUE(log.contains("{_failedOperation:formSubAtomicInstance} | not supported"));
+  EXPECT_EQ(service.requestCount(), 0U);
 }
 
-TEST_F(SetRequests, AFailedSetUpIsFinal) {
+TEST_F(SetRequestsTest, AFailedSetUpIsFinal) {
   test::breakConnectionSetup();
   Ref<Error> setupError;
   Set::connectToServerFrameworkCompletion([&](Ref<Error> error) { setupError = std::move(error); });
@@ -291,7 +291,7 @@ TEST_F(SetRequests, AFailedSetUpIsFinal) {
       setupError, 6104, "auto-set(connectToServerFrameworkCompletion)",
       "unable to create shared BrindleConnectClient for the client process"));
 
-  forEachOperation(*set_, [&](const Family& family, const auto& perform) {
+  forEachOperation(*set, [&](const Family& family, const auto& perform) {
     const test::LogCapture log;
     EXPECT_EQ(perform(), setupError);
     EXPECT_TRUE(log.contains(family.kind == Family::kOfClass

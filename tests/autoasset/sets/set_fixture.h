@@ -50,18 +50,18 @@ class SetHandleTest : public testing::Test {
     });
   }
 
-  LogCapture log_;
-  AutoAssetService service_{
+  LogCapture log;
+  AutoAssetService service{
       classes<ZVAutoAssetSetInfoInstance, ZVAutoAssetSetInfoDesire, ZVAutoAssetSetInfoEnd>()};
-  const Ref<Queue> queue_ = Queue::serial("test.completions");
-  Ref<Set> set_ = Set::initUsingClientDomain({
+  const Ref<Queue> queue = Queue::serial("test.completions");
+  Ref<Set> set = Set::initUsingClientDomain({
       .clientDomainName = "domain",
       .autoAssetSetClientName = "client",
       .assetSetIdentifier = "set",
       .autoAssetEntries = entriesFor("own"),
-      .completionDispatchQueue = queue_,
+      .completionDispatchQueue = queue,
   });
-  const Ref<Set> locker_ = Set::initLockerUsingClientDomain("domain", "set", "category", queue_);
+  const Ref<Set> locker = Set::initLockerUsingClientDomain("domain", "set", "category", queue);
 };
 
 }  // namespace orvane::test

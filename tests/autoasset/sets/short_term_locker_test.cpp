@@ -19,10 +19,10 @@ using test::daemonCanLock;
 using test::FailsWith;
 using test::openLockFiles;
 
-using ShortTermLockerTest = test::LockerFixture;
+using ShortTermLockerTest = test::LockerTest;
 
 TEST_F(ShortTermLockerTest, OneDescriptorHoldsTheDaemonOffUntilTheLastLockEnds) {
-  files_.publish("X");
+  files.publish("X");
   const test::LogCapture log;
   for (const char* reason : {"A", "A", "B"}) {
     const auto [status, error] = lock(reason, "X");
@@ -32,7 +32,7 @@ TEST_F(ShortTermLockerTest, OneDescriptorHoldsTheDaemonOffUntilTheLastLockEnds) 
   }
   EXPECT_TRUE(log.contains(
       "{_shortTermLockAtomicSync} (X) | lockReason:A | holding shared lock | shortTermLock:assetSetAtomicInstance:X|lockedFilename:" +
-      files_.path("X") + "|lockedFileDescriptor:"));
+      files.path("X") + "|lockedFileDescriptor:"));
   EXPECT_TRUE(log.contains(
       "(X) | lockReason:B | WARNING | first lock tracked, but already have tracked file descriptor"));
   EXPECT_TRUE(
@@ -41,45 +41,45 @@ TEST_F(ShortTermLockerTest, OneDescriptorHoldsTheDaemonOffUntilTheLastLockEnds) 
 
   EXPECT_THAT(end("C", "X"), FailsWith(6501, "not currently locked for reason to end-lock for"));
   for (const char* reason : {"A", "B", "A"}) {
-    EXPECT_FALSE(daemonCanLock(files_.path("X")));
+    EXPECT_FALSE(daemonCanLock(files.path("X")));
     EXPECT_FALSE(end(reason, "X"));
   }
-  EXPECT_TRUE(daemonCanLock(files_.path("X")));
+  EXPECT_TRUE(daemonCanLock(files.path("X")));
   EXPECT_EQ(openLockFiles(), 0);
 }
 
 TEST_F(ShortTermLockerTest, AClosedRecordStaysAndOpensAgain) {
-  files_.publish("X");
+  files.publish("X");
   lock("A", "X");
   end("A", "X");
   EXPECT_FALSE(end(nullopt, "X"));
   EXPECT_THAT(end("A", "X"), FailsWith(6501, "|lockedFileDescriptor:-1|"));
 
   EXPECT_FALSE(lock("B", "X").error);
-  EXPECT_FALSE(daemonCanLock(files_.path("X")));
+  EXPECT_FALSE(daemonCanLock(files.path("X")));
   EXPECT_FALSE(end("B", "X"));
   EXPECT_EQ(openLockFiles(), 0);
 }
 
 TEST_F(ShortTermLockerTest, TheLatestFileLocksTheInstanceItNames) {
-  files_.publish("X");
+  files.publish("X");
   EXPECT_EQ(lock("A", nullopt).status->latestDownloadedAtomicInstance, "X");
   EXPECT_FALSE(lock("A", nullopt).error);
   EXPECT_EQ(openLockFiles(), 1);
 
-  files_.publish("Y");
+  files.publish("Y");
   EXPECT_EQ(lock("A", nullopt).status->latestDownloadedAtomicInstance, "Y");
   EXPECT_FALSE(end("A", "Y"));
   EXPECT_FALSE(end("A", "X"));
-  EXPECT_TRUE(daemonCanLock(files_.path("Y")));
-  EXPECT_FALSE(daemonCanLock(files_.path("X")));
+  EXPECT_TRUE(daemonCanLock(files.path("Y")));
+  EXPECT_FALSE(daemonCanLock(files.path("X")));
   EXPECT_FALSE(end("A", "X"));
   EXPECT_EQ(openLockFiles(), 0);
 }
 
 TEST_F(ShortTermLockerTest, EndsAllReasonsOfAnInstanceOrAllInstances) {
   for (const char* instance : {"X", "Y", "Z"}) {
-    files_.publish(instance);
+    files.publish(instance);
     lock("A", instance);
     lock("B", instance);
   }
@@ -103,23 +103,23 @@ TEST_F(ShortTermLockerTest, EndingNamesTheFirstMissingLevel) {
           "[auto-set(_shortTermLockForAtomicInstance):NoValidEntries(6110)] No current SHORT-TERM lock (by clientDomainName) | assetSetAtomicInstance:X | lockReason:(null)"));
   EXPECT_THAT(end(nullopt, nullopt), FailsWith(6111, "(byAssetSetIdenfier empty)"));
 
-  files_.publish("X");
+  files.publish("X");
   lock("A", "X");
-  set_.assetSetIdentifier = "other";
+  set.assetSetIdentifier = "other";
   EXPECT_THAT(end("A", "X"), FailsWith(6110, "(by assetSetIdentifier)"));
   EXPECT_THAT(end(nullopt, nullopt), FailsWith(6111, "(byAtomicInstance empty)"));
   EXPECT_EQ(openLockFiles(), 1);
 }
 
 TEST_F(ShortTermLockerTest, AFailedLockLeavesTheCountsAlone) {
-  const auto published = files_.publish("X");
+  const auto published = files.publish("X");
   EXPECT_THAT(lock(nullopt, "X").error, FailsWith(6102, ""));
   EXPECT_EQ(openLockFiles(), 0);
 
   lock("A", "X");
-  files_.write("alias", published);
-  files_.makeLatest("alias");
-  std::filesystem::remove(files_.path("X"));
+  files.write("alias", published);
+  files.makeLatest("alias");
+  std::filesystem::remove(files.path("X"));
   EXPECT_THAT(lock("A", "X").error, FailsWith(6582, "errno:2"));
   const auto throughLatest = lock("A", nullopt);
   EXPECT_THAT(throughLatest.error, FailsWith(6582, "Unable to obtain shared lock (X)"));
@@ -130,33 +130,33 @@ TEST_F(ShortTermLockerTest, AFailedLockLeavesTheCountsAlone) {
 }
 
 TEST_F(ShortTermLockerTest, AnotherLockMovesToAFileThatReplacedTheLockedOne) {
-  files_.publish("X");
+  files.publish("X");
   lock("A", "X");
-  files_.publish("X");
+  files.publish("X");
   EXPECT_FALSE(lock("A", "X").error);
-  EXPECT_FALSE(daemonCanLock(files_.path("X")));
+  EXPECT_FALSE(daemonCanLock(files.path("X")));
   EXPECT_EQ(openLockFiles(), 1);
 }
 
 TEST_F(ShortTermLockerTest, APathThatNamesSeveralFilesInTurnHoldsThemAll) {
-  files_.publish("X");
-  files_.publish("Y");
+  files.publish("X");
+  files.publish("Y");
   for (const char* instance : {"X", "Y", "X"}) {
-    files_.makeLatest(instance);
+    files.makeLatest(instance);
     EXPECT_EQ(lock("A", "latest").status->latestDownloadedAtomicInstance, instance);
   }
-  EXPECT_FALSE(daemonCanLock(files_.path("X")));
-  EXPECT_FALSE(daemonCanLock(files_.path("Y")));
+  EXPECT_FALSE(daemonCanLock(files.path("X")));
+  EXPECT_FALSE(daemonCanLock(files.path("Y")));
   EXPECT_EQ(openLockFiles(), 2);
   EXPECT_FALSE(end(nullopt, "latest"));
   EXPECT_EQ(openLockFiles(), 0);
 }
 
 TEST_F(ShortTermLockerTest, ANamedLockHoldsItsOwnFileWhenTheLatestIsACopy) {
-  files_.write("latest", files_.publish("X"));
+  files.write("latest", files.publish("X"));
   EXPECT_FALSE(lock("A", nullopt).error);
   EXPECT_FALSE(lock("A", "X").error);
-  EXPECT_FALSE(daemonCanLock(files_.path("X")));
+  EXPECT_FALSE(daemonCanLock(files.path("X")));
 }
 
 TEST_F(ShortTermLockerTest, ReadingTheStatusHoldsNothing) {
@@ -165,8 +165,8 @@ TEST_F(ShortTermLockerTest, ReadingTheStatusHoldsNothing) {
       FailsWith(
           6582,
           "[auto-set(_shortTermCurrentSetStatus):NoSharedLock(6582)] Unable to obtain shared lock (SYMLINK) | lockReason:(null) | atomicInstanceFilename:" +
-              files_.path() + " | errno:2"));
-  files_.publish("X");
+              files.path() + " | errno:2"));
+  files.publish("X");
   EXPECT_EQ(currentStatus().status->latestDownloadedAtomicInstance, "X");
   EXPECT_EQ(openLockFiles(), 0);
   EXPECT_THAT(end("A", "X"), FailsWith(6110, "(by clientDomainName)"));
@@ -175,30 +175,30 @@ TEST_F(ShortTermLockerTest, ReadingTheStatusHoldsNothing) {
 TEST_F(ShortTermLockerTest, RefusesNamesThatSteerThePath) {
   const std::string withNul("a\0b", 3);
   for (const std::string& name : {std::string("."), std::string(".."), withNul}) {
-    for (const SetName& set : {SetName{name, "set"}, SetName{"domain", name}}) {
-      set_ = set;
+    for (const SetName& unsafe : {SetName{name, "set"}, SetName{"domain", name}}) {
+      set = unsafe;
       EXPECT_THAT(lock("A", "X").error, FailsWith(6108, ""));
       EXPECT_THAT(lock("A", nullopt).error, FailsWith(6108, ""));
       EXPECT_THAT(currentStatus().error, FailsWith(6108, ""));
     }
   }
 
-  set_ = {"domain", "set"};
-  const auto status = files_.publish("X");
+  set = {"domain", "set"};
+  const auto status = files.publish("X");
   for (const std::string& instance : {std::string("../X"), withNul}) {
     EXPECT_THAT(lock("A", instance).error, FailsWith(6108, ""));
     status->latestDownloadedAtomicInstance = instance;
-    files_.write("X", status);
+    files.write("X", status);
     EXPECT_THAT(lock("A", nullopt).error, FailsWith(6108, ""));
   }
   EXPECT_EQ(openLockFiles(), 0);
 }
 
 TEST_F(ShortTermLockerTest, AsynchronousCallsCompleteInOrderOnTheReplyQueue) {
-  files_.publish("X");
+  files.publish("X");
   const test::Inbox<std::string> inbox;
   const auto note = [&](const char* step) {
-    return [inbox, step, queue = replyQueue_](const auto& /*result*/, const Ref<Error>& error) {
+    return [inbox, step, queue = replyQueue](const auto& /*result*/, const Ref<Error>& error) {
       inbox.put(!error && queue->isCurrent() && !lockerQueue()->isCurrent() ? step : "wrong");
     };
   };
@@ -211,13 +211,13 @@ TEST_F(ShortTermLockerTest, AsynchronousCallsCompleteInOrderOnTheReplyQueue) {
 }
 
 TEST_F(ShortTermLockerTest, AKilledHolderLeavesNoLock) {
-  files_.publish("X");
-  test::expectLockDiesWithItsHolder(files_.path("X"), [&] { return !lock("A", "X").error; });
+  files.publish("X");
+  test::expectLockDiesWithItsHolder(files.path("X"), [&] { return !lock("A", "X").error; });
 }
 
 TEST_F(ShortTermLockerTest, LockedContentOutlastsADaemonThatPublishesAndCollects) {
   constexpr int kGenerations = 40;
-  files_.publish("0");
+  files.publish("0");
   std::atomic<bool> isDone = false;
   std::vector<std::thread> clients;
   for (int client = 0; client < 3; ++client) {
@@ -229,16 +229,16 @@ TEST_F(ShortTermLockerTest, LockedContentOutlastsADaemonThatPublishesAndCollects
           continue;
         }
         const auto& entry = status->latestDowloadedAtomicInstanceEntries->front();
-        EXPECT_FALSE(files_.tryExclusiveLock(*status->latestDownloadedAtomicInstance).isOpen());
+        EXPECT_FALSE(files.tryExclusiveLock(*status->latestDownloadedAtomicInstance).isOpen());
         EXPECT_TRUE(std::filesystem::exists(entry->localContentURL()->path()));
         EXPECT_FALSE(end("A", status->latestDownloadedAtomicInstance));
       }
     });
   }
   for (int generation = 1; generation <= kGenerations; ++generation) {
-    files_.publish(std::to_string(generation));
+    files.publish(std::to_string(generation));
     for (int older = 0; older < generation; ++older) {
-      files_.tryRemove(std::to_string(older));
+      files.tryRemove(std::to_string(older));
     }
   }
   isDone = true;

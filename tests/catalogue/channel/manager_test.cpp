@@ -25,7 +25,7 @@ bool isError(const Value& reply, ConnectionError code) {
   return isConnectionError(reply.object<Error>(), code);
 }
 
-class Manager : public test::CatalogueTest {
+class ManagerTest : public test::CatalogueTest {
  protected:
   static Dictionary request() { return makeRequest(ZV_REPAIR_STATE); }
 
@@ -63,7 +63,7 @@ class Manager : public test::CatalogueTest {
   Inbox<bool> resends;
 };
 
-TEST_F(Manager, TheIdentifierLastsUntilTheConnectionIsInvalid) {
+TEST_F(ManagerTest, TheIdentifierLastsUntilTheConnectionIsInvalid) {
   answerWith({{"Result", 3}});
   EXPECT_EQ(sendSync(request(), "test").result, 3);
   const Dictionary first = service.nextRequest().message();
@@ -85,14 +85,14 @@ TEST_F(Manager, TheIdentifierLastsUntilTheConnectionIsInvalid) {
   EXPECT_NE(nextConnectionId(), first["connectionIdentifier"]);
 }
 
-TEST_F(Manager, AReplyWithoutAResultReadsAsZero) {
+TEST_F(ManagerTest, AReplyWithoutAResultReadsAsZero) {
   for (const Dictionary& reply : {Dictionary(), Dictionary{{"Result", "3"}}}) {
     answerWith(reply);
     EXPECT_EQ(sendSync(request(), "test").result, 0);
   }
 }
 
-TEST_F(Manager, ASynchronousRequestIsResentOnceAndLoggedWithoutItsSecrets) {
+TEST_F(ManagerTest, ASynchronousRequestIsResentOnceAndLoggedWithoutItsSecrets) {
   hangUpOnceThenAnswer({{"Result", 5}});
   const Dictionary secrets =
       makeRequest(ZV_SET_HUX_TOKEN_VALUE, {{"tokenValue", "secret"},
@@ -110,7 +110,7 @@ TEST_F(Manager, ASynchronousRequestIsResentOnceAndLoggedWithoutItsSecrets) {
   EXPECT_EQ(service.requestCount(), 4);
 }
 
-TEST_F(Manager, AnAsynchronousRequestIsResentOnce) {
+TEST_F(ManagerTest, AnAsynchronousRequestIsResentOnce) {
   hangUpOnceThenAnswer({{"Result", 5}});
   sendAsync(request(), [replies = replies](const Value& reply) {
     EXPECT_TRUE(_getClientCallbackQueue()->isCurrent());
@@ -124,7 +124,7 @@ TEST_F(Manager, AnAsynchronousRequestIsResentOnce) {
   EXPECT_EQ(service.requestCount(), 4);
 }
 
-TEST_F(Manager, AResendWaitsForTheInterruptionEvent) {
+TEST_F(ManagerTest, AResendWaitsForTheInterruptionEvent) {
   parkAResend();
   answerWith({{"Result", 5}});
   EXPECT_TRUE(resends.empty());
@@ -133,7 +133,7 @@ TEST_F(Manager, AResendWaitsForTheInterruptionEvent) {
   EXPECT_EQ(replies.take()["Result"], 5);
 }
 
-TEST_F(Manager, AParkedResendFailsWithAConnectionThatIsDropped) {
+TEST_F(ManagerTest, AParkedResendFailsWithAConnectionThatIsDropped) {
   parkAResend();
 
   // A synchronous request holds the state queue, so it finds the daemon gone before the manager
@@ -153,7 +153,7 @@ TEST_F(Manager, AParkedResendFailsWithAConnectionThatIsDropped) {
   EXPECT_TRUE(replies.empty());
 }
 
-TEST_F(Manager, ARequestThatCannotBeEncodedFailsAlone) {
+TEST_F(ManagerTest, ARequestThatCannotBeEncodedFailsAlone) {
   answerWith({});
   sendAsync(makeRequest(ZV_REPAIR_STATE, {{"AssetType", "\xff"}}), replies.callback());
   sendAsync(request(), replies.callback());
@@ -161,7 +161,7 @@ TEST_F(Manager, ARequestThatCannotBeEncodedFailsAlone) {
   EXPECT_EQ(replies.take(), Value(Dictionary()));
 }
 
-TEST_F(Manager, EveryCompletionRunsOnceWhileTheDaemonKeepsDying) {
+TEST_F(ManagerTest, EveryCompletionRunsOnceWhileTheDaemonKeepsDying) {
   constexpr int kRequests = 2000;
   answerWith({});
   std::atomic<bool> isDone = false;
@@ -189,7 +189,7 @@ TEST_F(Manager, EveryCompletionRunsOnceWhileTheDaemonKeepsDying) {
   EXPECT_TRUE(completed.empty());
 }
 
-class Progress : public Manager {
+class ProgressTest : public ManagerTest {
  protected:
   using Report = std::pair<char, Ref<ZVProgressNotification>>;
 
@@ -214,7 +214,7 @@ class Progress : public Manager {
   Inbox<Report> reports;
 };
 
-TEST_F(Progress, EventsReachTheCallbacksOfTheirTaskUntilTheReply) {
+TEST_F(ProgressTest, EventsReachTheCallbacksOfTheirTaskUntilTheReply) {
   attach('a');
   registry.attachProgressHandler("task", nullptr);
   attach('b');
@@ -245,7 +245,7 @@ TEST_F(Progress, EventsReachTheCallbacksOfTheirTaskUntilTheReply) {
   EXPECT_EQ(reached(), "");
 }
 
-TEST_F(Progress, ACallbackAttachedByTheCompletionIsKept) {
+TEST_F(ProgressTest, ACallbackAttachedByTheCompletionIsKept) {
   answerWith({});
   attach('a');
   _getCommsManager().sendAsync(
@@ -260,7 +260,7 @@ TEST_F(Progress, ACallbackAttachedByTheCompletionIsKept) {
   EXPECT_EQ(reached(), "b");
 }
 
-TEST_F(Progress, RestoringAddsOnlyWhatIsMissing) {
+TEST_F(ProgressTest, RestoringAddsOnlyWhatIsMissing) {
   attach('a');
   attach('b');
   const ProgressRegistry::Callbacks saved = registry.progressCallbacks("task");

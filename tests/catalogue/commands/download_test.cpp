@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class AssetDownload : public test::CatalogueTest {
+class AssetDownloadTest : public test::CatalogueTest {
  protected:
   void start(bool allowRetries) {
     const auto options = ZVDownloadOptions::init();
@@ -26,14 +26,14 @@ class AssetDownload : public test::CatalogueTest {
   test::Inbox<Value> replies;
 };
 
-TEST_F(AssetDownload, IsNotResentUnlessTheOptionsAllowIt) {
+TEST_F(AssetDownloadTest, IsNotResentUnlessTheOptionsAllowIt) {
   answerWith(notReady);
   start(/*allowRetries=*/false);
   EXPECT_EQ(replies.take()["Result"], 13);
   EXPECT_EQ(service.requestCount(), 1);
 }
 
-TEST_F(AssetDownload, KeepsItsProgressCallbacksAcrossResends) {
+TEST_F(AssetDownloadTest, KeepsItsProgressCallbacksAcrossResends) {
   const test::Inbox<Ref<ZVProgressNotification>> reports;
   _getCommsManager().progress().attachProgressHandler(test::kTaskDescriptor, reports.callback());
   start(/*allowRetries=*/true);
@@ -52,7 +52,7 @@ TEST_F(AssetDownload, KeepsItsProgressCallbacksAcrossResends) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(AssetDownload, GivesUpThreeMinutesAfterTheFirstAttempt) {
+TEST_F(AssetDownloadTest, GivesUpThreeMinutesAfterTheFirstAttempt) {
   answerWith(notReady);
   start(/*allowRetries=*/true);
   for (int resend = 0; resend < 36; ++resend) {

@@ -14,7 +14,7 @@
 namespace orvane {
 namespace {
 
-using Replies = test::CatalogueTest;
+using RepliesTest = test::CatalogueTest;
 using test::blob;
 
 Value described(const Ref<Error>& error) {
@@ -53,7 +53,7 @@ Value purge() {
   return described(errors.take());
 }
 
-TEST_F(Replies, SuccessFailureWrongKindsAndNoDaemon) {
+TEST_F(RepliesTest, SuccessFailureWrongKindsAndNoDaemon) {
   const Dictionary full{
       {"vendrelEnabled", true},
       {"vendrelAudience", "A"},
@@ -116,21 +116,21 @@ TEST_F(Replies, SuccessFailureWrongKindsAndNoDaemon) {
   expectColumn(3);
 }
 
-TEST_F(Replies, TheLocalPathIsLoggedWithWhatTheDaemonKnows) {
+TEST_F(RepliesTest, TheLocalPathIsLoggedWithWhatTheDaemonKnows) {
   answerWith({{"Result", 2}, {"localAssetPath", "/p"}, {"assetDataExistsPosNeg", -1}});
   _ZVsendUpdateClientAccessGetPathSync("T", "I", ZVInstalled);
   EXPECT_TRUE(log.contains(
       "getLocalPath asset T I local path is '/p', exists: NO, unable to update last access time 2 (ZVOperationFailed)"));
 }
 
-TEST_F(Replies, ADataVaultNeedsAString) {
+TEST_F(RepliesTest, ADataVaultNeedsAString) {
   Ref<Error> error;
   EXPECT_FALSE(ZVEnsureDataVault({}, &error));
   EXPECT_EQ(described(error),
             "com.torvex.OrvaneError 3 The assetType is not a valid string: ZVOperationNotEntitled");
 }
 
-TEST_F(Replies, AnExtensionIsAskedForUntilOneIsConsumed) {
+TEST_F(RepliesTest, AnExtensionIsAskedForUntilOneIsConsumed) {
   const char* const readable = std::getenv("ORVANE_ROOT");
   const struct {
     Dictionary reply;

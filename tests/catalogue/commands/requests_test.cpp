@@ -32,7 +32,7 @@ struct Refusal {
   const char* record = nullptr;
 };
 
-class Requests : public test::CatalogueTest {
+class RequestsTest : public test::CatalogueTest {
  protected:
   void expectSent(std::initializer_list<Sending> cases) {
     answerWith({});
@@ -70,7 +70,7 @@ Dictionary operator+(Dictionary left, const Dictionary& right) {
   return left;
 }
 
-TEST_F(Requests, OfAssetCommands) {
+TEST_F(RequestsTest, OfAssetCommands) {
   const Dictionary purpose{{"Purpose", "P"}};
   const Dictionary withOptions = withObject({}, "downloadOptions", options->encodeAsPlist());
   const Dictionary download =
@@ -98,7 +98,7 @@ TEST_F(Requests, OfAssetCommands) {
   });
 }
 
-TEST_F(Requests, OfSettings) {
+TEST_F(RequestsTest, OfSettings) {
   expectSent({
       {[] { ZVSetVendrelUrlForType(Url::parse("https://a/b"), kType); }, 9,
        type + Dictionary{{"vendrelUrl", "https://a/b"}}},
@@ -126,7 +126,7 @@ TEST_F(Requests, OfSettings) {
   EXPECT_FALSE(log.contains("secret"));
 }
 
-TEST_F(Requests, OfMaintenanceCommands) {
+TEST_F(RequestsTest, OfMaintenanceCommands) {
   const Dictionary kept{{"T", Array{"I"}}};
   const auto named = [](const std::string& prefix, const Dictionary& given) {
     Dictionary prefixed;
@@ -199,7 +199,7 @@ auto resultFrom(Sender sender, Arguments... arguments) {
   };
 }
 
-TEST_F(Requests, UnfitArgumentsOfAssetCommandsAreRefused) {
+TEST_F(RequestsTest, UnfitArgumentsOfAssetCommandsAreRefused) {
   constexpr auto kNone = std::nullopt;
   expectRefused({
       {resultFrom(_ZVsendDownloadAsset, options, "T", "I", 1, "B", kNone, 0, kNone, kNone), 23,
@@ -215,7 +215,7 @@ TEST_F(Requests, UnfitArgumentsOfAssetCommandsAreRefused) {
   });
 }
 
-TEST_F(Requests, UnfitSettingsAreRefused) {
+TEST_F(RequestsTest, UnfitSettingsAreRefused) {
   expectRefused({
       {[] { return ZVSetVendrelAudience(7); }, 1},
       {[] { return ZVSetVendrelUrl("https://a"); }, 5,
@@ -233,7 +233,7 @@ TEST_F(Requests, UnfitSettingsAreRefused) {
   });
 }
 
-TEST_F(Requests, UnfitPurgesAreRefused) {
+TEST_F(RequestsTest, UnfitPurgesAreRefused) {
   const auto purge = [](const Value& types, const Value& kept) {
     return [=] {
       const test::Inbox<Ref<Error>> errors;

@@ -18,7 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class SoftwareLookup : public test::CatalogueTest {
+class SoftwareLookupTest : public test::CatalogueTest {
  protected:
   struct Download {
     ZVDownloadResult result;
@@ -45,7 +45,7 @@ class SoftwareLookup : public test::CatalogueTest {
   Ref<Error> error;
 };
 
-TEST_F(SoftwareLookup, ADownloadIsResentOnceToADaemonThatIsNotReady) {
+TEST_F(SoftwareLookupTest, ADownloadIsResentOnceToADaemonThatIsNotReady) {
   ManualClock clock;
   answerWith({{"Result", 13}});
   ZVSoftwareLookupStartDownload(nullptr, downloads.callback());
@@ -59,7 +59,7 @@ TEST_F(SoftwareLookup, ADownloadIsResentOnceToADaemonThatIsNotReady) {
   EXPECT_EQ(service.requestCount(), 2);
 }
 
-TEST_F(SoftwareLookup, ADownloadEndsInVersionsOrInAnErrorWithItsCause) {
+TEST_F(SoftwareLookupTest, ADownloadEndsInVersionsOrInAnErrorWithItsCause) {
   const auto download = [this](const Dictionary& reply) {
     answerWith(reply);
     ZVSoftwareLookupStartDownload(nullptr, downloads.callback());
@@ -79,7 +79,7 @@ TEST_F(SoftwareLookup, ADownloadEndsInVersionsOrInAnErrorWithItsCause) {
   EXPECT_EQ(download({}).result, ZVDownloadVyxError);
 }
 
-TEST_F(SoftwareLookup, ACancelHasAnErrorOnlyForAFailure) {
+TEST_F(SoftwareLookupTest, ACancelHasAnErrorOnlyForAFailure) {
   const test::Inbox<std::pair<ZVCancelDownloadResult, Ref<Error>>> cancels;
   answerWith({{"Result", 3}});
   ZVSoftwareLookupCancelDownload(cancels.callback());
@@ -93,7 +93,7 @@ TEST_F(SoftwareLookup, ACancelHasAnErrorOnlyForAFailure) {
             "During software lookup: Cancel of download had VYX error.");
 }
 
-TEST_F(SoftwareLookup, FiltersTravelWithTheirLocalDays) {
+TEST_F(SoftwareLookupTest, FiltersTravelWithTheirLocalDays) {
   answerWith({});
   query();
   EXPECT_EQ(sent(),
@@ -111,7 +111,7 @@ TEST_F(SoftwareLookup, FiltersTravelWithTheirLocalDays) {
   EXPECT_TRUE(log.contains("[_ZVsendLrqQuerySync] Setting postedBeforeString: 2001-01-01"));
 }
 
-TEST_F(SoftwareLookup, AnUnfitFilterStopsTheQuery) {
+TEST_F(SoftwareLookupTest, AnUnfitFilterStopsTheQuery) {
   const Value none;
   const std::pair<std::array<Value, 5>, std::string> cases[] = {
       {{7}, "for platform match was not a string."},
@@ -131,7 +131,7 @@ TEST_F(SoftwareLookup, AnUnfitFilterStopsTheQuery) {
   EXPECT_EQ(service.requestCount(), 0);
 }
 
-TEST_F(SoftwareLookup, AQueryKeepsTheEntriesThatAreDictionaries) {
+TEST_F(SoftwareLookupTest, AQueryKeepsTheEntriesThatAreDictionaries) {
   answerWithEntries(Array{Dictionary{{"a", 1}}, "stray", Dictionary()});
   EXPECT_THAT(query().value(), ElementsAre(Dictionary{{"a", 1}}, Dictionary()));
   answerWithEntries("stray");
@@ -143,7 +143,7 @@ TEST_F(SoftwareLookup, AQueryKeepsTheEntriesThatAreDictionaries) {
   EXPECT_EQ(error->localizedDescription(), "During software lookup: Query failed.");
 }
 
-TEST_F(SoftwareLookup, VersionsAreDistinctAndNewestFirst) {
+TEST_F(SoftwareLookupTest, VersionsAreDistinctAndNewestFirst) {
   Array entries;
   for (const Value& version : Array{"17.1", "9.3", "17.10", 18, "16.7", "17.1", "17.9"}) {
     entries.append(Dictionary{{"ProductVersion", version}});

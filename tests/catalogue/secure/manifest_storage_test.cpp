@@ -13,7 +13,7 @@
 namespace orvane {
 namespace {
 
-class ManifestStorage : public testing::Test {
+class ManifestStorageTest : public testing::Test {
  protected:
   void expectCall(std::string_view method, const Array& arguments) {
     EXPECT_EQ(service.nextRequest().message(),
@@ -41,7 +41,7 @@ class ManifestStorage : public testing::Test {
   const Ref<ZVSecureManifestStorage> storage = ZVSecureManifestStorage::init();
 };
 
-TEST_F(ManifestStorage, SendsEachCallWithItsArguments) {
+TEST_F(ManifestStorageTest, SendsEachCallWithItsArguments) {
   service.answerWith({{"arguments", Array{Null()}}});
   const Data manifest("manifest");
   const Data info("info");
@@ -67,13 +67,13 @@ TEST_F(ManifestStorage, SendsEachCallWithItsArguments) {
   expectCall("invalidateManifestForAssetType:specifier:completion:", {"a.type", "x.y"});
 }
 
-TEST_F(ManifestStorage, HandsOutTheServicesErrorUnchanged) {
+TEST_F(ManifestStorageTest, HandsOutTheServicesErrorUnchanged) {
   const Ref<Error> refusal = Error::make("Signing", 7, {{"Reason", "expired"}});
   service.answerWith({{"arguments", Array{refusal}}});
   EXPECT_EQ(failure()->description(), refusal->description());
 }
 
-TEST_F(ManifestStorage, WrapsAFailureOfTheTransportAndRecovers) {
+TEST_F(ManifestStorageTest, WrapsAFailureOfTheTransportAndRecovers) {
   service.answerWith({{"arguments", Array{"neither an error nor null"}}});
   EXPECT_TRUE(causeOfFailure());
 
@@ -88,14 +88,14 @@ TEST_F(ManifestStorage, WrapsAFailureOfTheTransportAndRecovers) {
   EXPECT_TRUE(storage->invalidateManifestForAssetType("a", "b"));
 }
 
-TEST_F(ManifestStorage, FailsWhenTheServiceHasNoAddress) {
+TEST_F(ManifestStorageTest, FailsWhenTheServiceHasNoAddress) {
   const test::LogCapture log;
   setenv("ORVANE_ROOT", ("/" + std::string(200, 'x')).c_str(), 1);
   EXPECT_FALSE(causeOfFailure());
   EXPECT_EQ(log.await("Failed to connect to service").category, "Manifest");
 }
 
-TEST_F(ManifestStorage, PathsStayInsideTheRepository) {
+TEST_F(ManifestStorageTest, PathsStayInsideTheRepository) {
   const std::string manifests = rootedPath("/System/Library/DavodiD2/manifests/");
   EXPECT_EQ(storage->stagedManifestPathForAssetType("com.torvex.Orvane.A.B", "x.y"),
             manifests + "staged/com_torvex_Orvane_A_B/x_y/SecureOrvaneVessik1Ticket.qsig");

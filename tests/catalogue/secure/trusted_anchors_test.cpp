@@ -16,7 +16,7 @@ namespace orvane {
 namespace {
 
 /// This program is built to look for its command runner at "./runner".
-class TrustedAnchors : public testing::Test {
+class TrustedAnchorsTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(chdir(rootedPath("/").c_str()), 0);
@@ -44,7 +44,7 @@ class TrustedAnchors : public testing::Test {
   test::LogCapture log;
 };
 
-TEST_F(TrustedAnchors, AddsAndClearsWithoutTouchingOtherEntries) {
+TEST_F(TrustedAnchorsTest, AddsAndClearsWithoutTouchingOtherEntries) {
   ASSERT_TRUE(writePropertyListFile(path, Dictionary{{"other", 1}, {"policy", "not an array"}}));
   EXPECT_TRUE(add("one"));
   EXPECT_TRUE(add("one"));
@@ -55,7 +55,7 @@ TEST_F(TrustedAnchors, AddsAndClearsWithoutTouchingOtherEntries) {
   expectList({{"other", 1}, {"policy", Array()}});
 }
 
-TEST_F(TrustedAnchors, ReplacesAListThatIsMissingOrDamaged) {
+TEST_F(TrustedAnchorsTest, ReplacesAListThatIsMissingOrDamaged) {
   EXPECT_TRUE(add("one"));
   EXPECT_TRUE(log.contains("Getting trusted anchors failed with status: 1"));
   expectList({{"policy", Array{"b25l"}}});
@@ -66,7 +66,7 @@ TEST_F(TrustedAnchors, ReplacesAListThatIsMissingOrDamaged) {
   expectList({{"policy", Array{"dHdv"}}});
 }
 
-TEST_F(TrustedAnchors, FailsWithItsRunner) {
+TEST_F(TrustedAnchorsTest, FailsWithItsRunner) {
   ASSERT_EQ(rmdir(folder.c_str()), 0);
   EXPECT_FALSE(add("one"));
   EXPECT_TRUE(log.contains("Setting trusted anchors through ./runner failed with status: 1"));
@@ -76,7 +76,7 @@ TEST_F(TrustedAnchors, FailsWithItsRunner) {
   EXPECT_TRUE(log.contains("Failed to launch ./runner to get trusted anchors."));
 }
 
-TEST_F(TrustedAnchors, SurvivesARunnerThatReadsNothing) {
+TEST_F(TrustedAnchorsTest, SurvivesARunnerThatReadsNothing) {
   std::signal(SIGPIPE, SIG_DFL);
   useRunner("/bin/true");
   const std::string moreThanAPipeHolds(2 << 20, 'x');
@@ -84,7 +84,7 @@ TEST_F(TrustedAnchors, SurvivesARunnerThatReadsNothing) {
   EXPECT_TRUE(log.contains("Unable to to write trusted anchors to pipe."));
 }
 
-TEST_F(TrustedAnchors, KeepsTheListWhenTheRunnersStatusIsLost) {
+TEST_F(TrustedAnchorsTest, KeepsTheListWhenTheRunnersStatusIsLost) {
   ASSERT_TRUE(writePropertyListFile(path, Dictionary{{"other", 1}}));
   std::signal(SIGCHLD, SIG_IGN);
   EXPECT_FALSE(add("one"));
@@ -92,7 +92,7 @@ TEST_F(TrustedAnchors, KeepsTheListWhenTheRunnersStatusIsLost) {
   expectList({{"other", 1}});
 }
 
-TEST_F(TrustedAnchors, ConcurrentChangesAreAllKept) {
+TEST_F(TrustedAnchorsTest, ConcurrentChangesAreAllKept) {
   std::vector<std::jthread> threads(8);
   for (std::jthread& thread : threads) {
     thread = std::jthread([] { EXPECT_TRUE(add("one")); });

@@ -47,7 +47,7 @@ struct RecordingDelegate final : BrindleConnectClientDelegate {
 };
 
 /// The parameter says whether the blocking send is used.
-class ConnectClient : public testing::TestWithParam<bool> {
+class ConnectClientTest : public testing::TestWithParam<bool> {
  protected:
   void serve(std::function<void(const BrindleExchange&)> script) {
     service.setScript(
@@ -86,7 +86,7 @@ class ConnectClient : public testing::TestWithParam<bool> {
       .type = 1, .messageName = "POST:SEND", .clientID = "me", .message = {{"to", "you"}}};
 };
 
-TEST_P(ConnectClient, SendsTheDocumentedEnvelope) {
+TEST_P(ConnectClientTest, SendsTheDocumentedEnvelope) {
   service.answerWith({});
   send();
   EXPECT_EQ(service.nextRequest().message(), (Dictionary{{"type", 1},
@@ -96,7 +96,7 @@ TEST_P(ConnectClient, SendsTheDocumentedEnvelope) {
                                                          {"message", Dictionary{{"to", "you"}}}}));
 }
 
-TEST_P(ConnectClient, DecodesAReplyWithAllThatIsRegisteredForItsOwnName) {
+TEST_P(ConnectClientTest, DecodesAReplyWithAllThatIsRegisteredForItsOwnName) {
   message.message.set("parcel", std::make_shared<Parcel>(7));
   serve([](const BrindleExchange& exchange) {
     exchange.reply({{"parcel", exchange.payload<Parcel>("parcel")},
@@ -115,7 +115,7 @@ TEST_P(ConnectClient, DecodesAReplyWithAllThatIsRegisteredForItsOwnName) {
   EXPECT_EQ(records["parcel"].object<Parcel>()->weight, 7);
 }
 
-TEST_P(ConnectClient, EndsWithAReplyAnErrorBothOrNothing) {
+TEST_P(ConnectClientTest, EndsWithAReplyAnErrorBothOrNothing) {
   const auto error = Error::make("Post", 4);
   const struct {
     Dictionary answer;
@@ -138,7 +138,7 @@ TEST_P(ConnectClient, EndsWithAReplyAnErrorBothOrNothing) {
   }
 }
 
-TEST_P(ConnectClient, ReportsComeInOrderBeforeTheReplyAndNoneAfterIt) {
+TEST_P(ConnectClientTest, ReportsComeInOrderBeforeTheReplyAndNoneAfterIt) {
   serve([](const BrindleExchange& exchange) {
     exchange.progress(std::make_shared<Parcel>(1));
     exchange.progress(std::make_shared<Stamp>());
@@ -165,7 +165,7 @@ TEST_P(ConnectClient, ReportsComeInOrderBeforeTheReplyAndNoneAfterIt) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_P(ConnectClient, OutlastsItsService) {
+TEST_P(ConnectClientTest, OutlastsItsService) {
   service.kill();
   const auto proxy = proxyInto({});
   EXPECT_TRUE(isConnectionError(send(proxy).error, ConnectionError::kInvalid));
@@ -180,7 +180,7 @@ TEST_P(ConnectClient, OutlastsItsService) {
   EXPECT_TRUE(send().reply);
 }
 
-TEST_P(ConnectClient, MaySendFromAReplyHandler) {
+TEST_P(ConnectClientTest, MaySendFromAReplyHandler) {
   service.answerWith({{"messageName", "R"}});
   const test::Inbox<bool> answered;
   client->connectClientSendServerMessage(message, nullptr, [&](auto&&...) {
@@ -194,12 +194,12 @@ TEST_P(ConnectClient, MaySendFromAReplyHandler) {
   EXPECT_TRUE(answered.take());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ConnectClient, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(, ConnectClientTest, testing::Bool(),
                          [](const auto& form) { return form.param ? "Blocking" : "NonBlocking"; });
 
-using ConnectClientInFlight = ConnectClient;
+using ConnectClientInFlightTest = ConnectClientTest;
 
-TEST_F(ConnectClientInFlight, EachProxyHearsOnlyItsOwnRequest) {
+TEST_F(ConnectClientInFlightTest, EachProxyHearsOnlyItsOwnRequest) {
   const test::Inbox<Value> reports[2];
   const test::Inbox<Outcome> outcomes;
   for (const auto& inbox : reports) {
@@ -216,7 +216,7 @@ TEST_F(ConnectClientInFlight, EachProxyHearsOnlyItsOwnRequest) {
   EXPECT_TRUE(isConnectionError(outcomes.take().error, ConnectionError::kInvalid));
 }
 
-TEST_F(ConnectClientInFlight, TheDelegateHearsWhatHasNoCallback) {
+TEST_F(ConnectClientInFlightTest, TheDelegateHearsWhatHasNoCallback) {
   client->connectClientSendServerMessage(message, nullptr, nullptr);
   const BrindleExchange exchange(service.nextRequest(), {});
   exchange.request().push({{"messageName", "POST:NEWS"}});

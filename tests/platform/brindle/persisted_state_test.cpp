@@ -13,40 +13,40 @@
 namespace orvane {
 namespace {
 
-class PersistedState : public testing::Test {
+class PersistedStateTest : public testing::Test {
  protected:
   void write(std::string_view version, std::int64_t code) const {
-    ASSERT_TRUE(standin::writePersistedState(path_, version, {{"key", Error::make("D", code)}}));
+    ASSERT_TRUE(standin::writePersistedState(path, version, {{"key", Error::make("D", code)}}));
   }
 
-  const std::string path_ = rootedPath("/locks/state");
-  const Ref<Queue> queue_ = Queue::serial("reader");
-  const Ref<BrindlePersistedState> reader_ =
-      BrindlePersistedState::initWithDispatchQueue(queue_, path_, "1.0");
+  const std::string path = rootedPath("/locks/state");
+  const Ref<Queue> queue = Queue::serial("reader");
+  const Ref<BrindlePersistedState> reader =
+      BrindlePersistedState::initWithDispatchQueue(queue, path, "1.0");
 };
 
-TEST_F(PersistedState, GivesARecordOnlyAsItsOwnClass) {
+TEST_F(PersistedStateTest, GivesARecordOnlyAsItsOwnClass) {
   write("1.0", 1);
-  queue_->sync([&] {
-    ASSERT_TRUE(reader_->loadPersistedState());
-    EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("key")->code(), 1);
-    EXPECT_EQ(reader_->secureCodedObjectForKey<Predicate>("key"), nullptr);
-    EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("other"), nullptr);
+  queue->sync([&] {
+    ASSERT_TRUE(reader->loadPersistedState());
+    EXPECT_EQ(reader->secureCodedObjectForKey<Error>("key")->code(), 1);
+    EXPECT_EQ(reader->secureCodedObjectForKey<Predicate>("key"), nullptr);
+    EXPECT_EQ(reader->secureCodedObjectForKey<Error>("other"), nullptr);
   });
 }
 
-TEST_F(PersistedState, ReadsAnOpenFileEvenAfterItWasReplaced) {
+TEST_F(PersistedStateTest, ReadsAnOpenFileEvenAfterItWasReplaced) {
   write("1.0", 1);
   int errorNumber = 0;
-  const Descriptor file = openWithSharedLock(path_, errorNumber);
+  const Descriptor file = openWithSharedLock(path, errorNumber);
   write("1.0", 2);
-  queue_->sync([&] {
-    ASSERT_TRUE(reader_->loadPersistedState(file));
-    EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("key")->code(), 1);
+  queue->sync([&] {
+    ASSERT_TRUE(reader->loadPersistedState(file));
+    EXPECT_EQ(reader->secureCodedObjectForKey<Error>("key")->code(), 1);
   });
 }
 
-TEST_F(PersistedState, AFailedLoadLeavesNoEarlierState) {
+TEST_F(PersistedStateTest, AFailedLoadLeavesNoEarlierState) {
   const Data unusable[] = {
       Data(),
       Data("garbage"),
@@ -54,25 +54,25 @@ TEST_F(PersistedState, AFailedLoadLeavesNoEarlierState) {
       *archive(Dictionary{{"policyVersion", "1.0"}, {"state", Array()}}),
       *archive(Dictionary{{"state", Dictionary()}}),
   };
-  queue_->sync([&] {
-    EXPECT_FALSE(reader_->loadPersistedState(Descriptor()));
+  queue->sync([&] {
+    EXPECT_FALSE(reader->loadPersistedState(Descriptor()));
     for (const Data& content : unusable) {
       write("1.0", 1);
-      ASSERT_TRUE(reader_->loadPersistedState());
-      ASSERT_TRUE(replaceFile(path_, content));
-      EXPECT_FALSE(reader_->loadPersistedState());
-      EXPECT_EQ(reader_->secureCodedObjectForKey<Error>("key"), nullptr);
+      ASSERT_TRUE(reader->loadPersistedState());
+      ASSERT_TRUE(replaceFile(path, content));
+      EXPECT_FALSE(reader->loadPersistedState());
+      EXPECT_EQ(reader->secureCodedObjectForKey<Error>("key"), nullptr);
     }
   });
 }
 
-TEST_F(PersistedState, LogsAFailureUnderTheDomainInForceAndAtTheChosenLevel) {
+TEST_F(PersistedStateTest, LogsAFailureUnderTheDomainInForceAndAtTheChosenLevel) {
   const test::LogCapture capture;
-  const auto quiet = BrindlePersistedState::initWithDispatchQueue(queue_, path_, "1.0", false);
+  const auto quiet = BrindlePersistedState::initWithDispatchQueue(queue, path, "1.0", false);
   Brindle::sharedCore().useDomain("org.example.first");
-  queue_->sync([&] { reader_->loadPersistedState(); });
+  queue->sync([&] { reader->loadPersistedState(); });
   Brindle::sharedCore().useDomain("org.example.second");
-  queue_->sync([&] { quiet->loadPersistedState(); });
+  queue->sync([&] { quiet->loadPersistedState(); });
 
   const std::vector<LogRecord> records = capture.records();
   ASSERT_EQ(records.size(), 2U);

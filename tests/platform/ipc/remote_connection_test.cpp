@@ -28,7 +28,7 @@ struct Outcome {
 };
 
 /// The parameter says whether the synchronous proxy is used.
-class Remote : public testing::TestWithParam<bool> {
+class RemoteTest : public testing::TestWithParam<bool> {
  protected:
   void start(std::string_view method, const RemoteArguments& arguments = {}) {
     const auto onError = [box = outcomes](const Ref<Error>& error) { box.put({.error = error}); };
@@ -65,7 +65,7 @@ class Remote : public testing::TestWithParam<bool> {
   });
 };
 
-TEST_P(Remote, CarriesArgumentsPresentOrAbsent) {
+TEST_P(RemoteTest, CarriesArgumentsPresentOrAbsent) {
   serve([](const RemoteCall& served) { served.reply(); });
   EXPECT_FALSE(call("put", {OptionalString(), -5}).error);
   const Request request = service.nextRequest();
@@ -79,7 +79,7 @@ TEST_P(Remote, CarriesArgumentsPresentOrAbsent) {
   EXPECT_EQ(reply.at(1).object<Error>()->code(), 3);
 }
 
-TEST_P(Remote, WhatIsRefusedReachesOnlyTheErrorHandler) {
+TEST_P(RemoteTest, WhatIsRefusedReachesOnlyTheErrorHandler) {
   for (const Dictionary& answer : {
            Dictionary{{"arguments", Array{Value(Array{"a", 1})}}},
            Dictionary{{"arguments", Array{Null(), "not an error"}}},
@@ -97,7 +97,7 @@ TEST_P(Remote, WhatIsRefusedReachesOnlyTheErrorHandler) {
   EXPECT_TRUE(outcomes.empty());
 }
 
-TEST_P(Remote, TheServiceCallsOnlyWhatIsExported) {
+TEST_P(RemoteTest, TheServiceCallsOnlyWhatIsExported) {
   serve([](const RemoteCall& served) {
     served.callClient("put", {"not exported"});
     served.callClient("notice", {42});
@@ -110,7 +110,7 @@ TEST_P(Remote, TheServiceCallsOnlyWhatIsExported) {
   EXPECT_EQ(events.take(), "notice (null)");
 }
 
-TEST_P(Remote, AnInterruptionLeavesTheConnectionUsable) {
+TEST_P(RemoteTest, AnInterruptionLeavesTheConnectionUsable) {
   serve([](const RemoteCall& served) { served.request().hangUp(); });
   EXPECT_TRUE(isConnectionError(call("put").error, ConnectionError::kInterrupted));
   EXPECT_EQ(events.take(), "interrupted");
@@ -120,7 +120,7 @@ TEST_P(Remote, AnInterruptionLeavesTheConnectionUsable) {
   EXPECT_TRUE(events.empty());
 }
 
-TEST_P(Remote, AnAbsentServiceInvalidatesForGood) {
+TEST_P(RemoteTest, AnAbsentServiceInvalidatesForGood) {
   service.kill();
   EXPECT_TRUE(isConnectionError(call("put").error, ConnectionError::kInvalid));
   EXPECT_EQ(events.take(), "invalidated");
@@ -131,19 +131,19 @@ TEST_P(Remote, AnAbsentServiceInvalidatesForGood) {
   EXPECT_TRUE(events.empty());
 }
 
-TEST_P(Remote, InvalidatingEndsACallInFlight) {
+TEST_P(RemoteTest, InvalidatingEndsACallInFlight) {
   serve([weak = std::weak_ptr(connection)](const RemoteCall&) { weak.lock()->invalidate(); });
   EXPECT_TRUE(isConnectionError(call("put").error, ConnectionError::kInvalid));
   EXPECT_EQ(events.take(), "invalidated");
 }
 
-INSTANTIATE_TEST_SUITE_P(, Remote, testing::Bool(), [](const auto& form) {
+INSTANTIATE_TEST_SUITE_P(, RemoteTest, testing::Bool(), [](const auto& form) {
   return form.param ? "Synchronous" : "Asynchronous";
 });
 
-using RemoteLifetime = Remote;
+using RemoteLifetimeTest = RemoteTest;
 
-TEST_F(RemoteLifetime, ACallInFlightKeepsItsConnection) {
+TEST_F(RemoteLifetimeTest, ACallInFlightKeepsItsConnection) {
   connection->asynchronousProxy(nullptr).call("list", {}, outcomes.callback());
   connection.reset();
   RemoteCall(service.nextRequest(), shelfInterface()).reply({Array{"a", "b"}});

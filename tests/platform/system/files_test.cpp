@@ -11,6 +11,7 @@
 #include "platform/archive/limits.h"
 #include "platform/system/root.h"
 #include "platform/system/sandbox.h"
+#include "tests/support/census.h"
 #include "tests/support/values.h"
 
 namespace orvane {
@@ -18,12 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Files : public testing::Test {
+class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    fs::remove_all(folder_);
-    ASSERT_TRUE(createDirectories(folder_));
-    ASSERT_TRUE(replaceFile(path_, Data("old")));
+    fs::remove_all(folder);
+    ASSERT_TRUE(createDirectories(folder));
+    ASSERT_TRUE(replaceFile(path, Data("old")));
   }
 
   static std::int64_t readFailure(const std::string& path) {
@@ -31,98 +32,99 @@ class Files : public testing::Test {
     return readFile(path, &error) ? 0 : error->code();
   }
 
-  std::ptrdiff_t entryCount() const { return std::distance(fs::directory_iterator(folder_), {}); }
+  std::ptrdiff_t entryCount() const { return test::countEntries(folder.c_str()); }
 
-  const std::string folder_ = rootedPath("/a/b");
-  const std::string path_ = folder_ + "/file";
-  int errorNumber_ = -1;
+  const std::string folder = rootedPath("/a/b");
+  const std::string path = folder + "/file";
+  int errorNumber = -1;
 };
 
-TEST_F(Files, ReplacingKeepsPermissionsAndLeavesOpenFilesAlone) {
-  fs::permissions(path_, fs::perms(0662));
-  const Descriptor before = openWithSharedLock(path_, errorNumber_);
+TEST_F(FilesTest, ReplacingKeepsPermissionsAndLeavesOpenFilesAlone) {
+  fs::permissions(path, fs::perms(0662));
+  const Descriptor before = openWithSharedLock(path, errorNumber);
 
-  ASSERT_TRUE(replaceFile(path_, Data("newer")));
-  EXPECT_EQ(readFile(path_), Data("newer"));
-  EXPECT_EQ(fs::status(path_).permissions(), fs::perms(0662));
-  EXPECT_EQ(fileStatus(path_)->size, 5);
-  EXPECT_NE(fileStatus(path_)->inode, fileStatus(before)->inode);
+  ASSERT_TRUE(replaceFile(path, Data("newer")));
+  EXPECT_EQ(readFile(path), Data("newer"));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0662));
+  const Descriptor after = openWithSharedLock(path, errorNumber);
+  EXPECT_EQ(fileStatus(after)->size, 5);
+  EXPECT_NE(fileStatus(after)->inode, fileStatus(before)->inode);
   EXPECT_EQ(readFile(before), Data("old"));
   EXPECT_EQ(lseek(before.number(), 0, SEEK_CUR), 0);
   EXPECT_EQ(entryCount(), 1);
 }
 
-TEST_F(Files, RootLeavesAReplacedFileToItsOwner) {
-  if (chown(path_.c_str(), 65534, 65533) != 0) {
+TEST_F(FilesTest, RootLeavesAReplacedFileToItsOwner) {
+  if (chown(path.c_str(), 65534, 65533) != 0) {
     GTEST_SKIP() << "only root can give a file away";
   }
-  ASSERT_TRUE(replaceFile(path_, Data("newer")));
+  ASSERT_TRUE(replaceFile(path, Data("newer")));
   struct stat status {};
-  ASSERT_EQ(stat(path_.c_str(), &status), 0);
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_uid, 65534U);
   EXPECT_EQ(status.st_gid, 65533U);
 }
 
-TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoOther) {
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoOther) {
   const Dictionary list{{"key", 1}};
-  ASSERT_TRUE(writePropertyListFile(path_, list));
-  ASSERT_TRUE(createDirectories(folder_ + "/taken/"));
+  ASSERT_TRUE(writePropertyListFile(path, list));
+  ASSERT_TRUE(createDirectories(folder + "/taken/"));
 
   Ref<Error> error;
-  EXPECT_FALSE(writePropertyListFile(path_, Array{Null{}}));
-  EXPECT_FALSE(replaceFile(folder_ + "/taken", Data("x"), &error));
+  EXPECT_FALSE(writePropertyListFile(path, Array{Null{}}));
+  EXPECT_FALSE(replaceFile(folder + "/taken", Data("x"), &error));
   EXPECT_EQ(error->code(), EISDIR);
-  EXPECT_FALSE(createDirectories(path_));
-  EXPECT_EQ(readPropertyListFile(path_), list);
+  EXPECT_FALSE(createDirectories(path));
+  EXPECT_EQ(readPropertyListFile(path), list);
   EXPECT_EQ(entryCount(), 2);
 }
 
-TEST_F(Files, OnlyRegularFilesOfBoundedSizeAreRead) {
-  const std::string fifo = folder_ + "/fifo";
+TEST_F(FilesTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+  const std::string fifo = folder + "/fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  fs::resize_file(path_, kMaxEncodedSize + 1);
+  fs::resize_file(path, kMaxEncodedSize + 1);
 
-  EXPECT_EQ(readFailure(path_), EFBIG);
-  EXPECT_EQ(readFailure(folder_), EISDIR);
-  EXPECT_EQ(readFailure(folder_ + "/missing"), ENOENT);
+  EXPECT_EQ(readFailure(path), EFBIG);
+  EXPECT_EQ(readFailure(folder), EISDIR);
+  EXPECT_EQ(readFailure(folder + "/missing"), ENOENT);
   EXPECT_EQ(readFailure(fifo), EINVAL);
-  EXPECT_FALSE(readFile(openWithSharedLock(fifo, errorNumber_)));
+  EXPECT_FALSE(readFile(openWithSharedLock(fifo, errorNumber)));
 }
 
-TEST_F(Files, APathWithANulNamesNoFile) {
-  const std::string path = path_ + '\0' + "x";
-  EXPECT_FALSE(fileExists(path));
-  EXPECT_FALSE(realPath(path));
-  EXPECT_FALSE(createDirectories(folder_ + '\0'));
-  EXPECT_FALSE(replaceFile(path, Data("new")));
-  EXPECT_EQ(readFailure(path), ENOENT);
-  EXPECT_EQ(consumeSandboxToken(path), ENOENT);
-  EXPECT_EQ(consumeSandboxToken(path_), 0);
-  EXPECT_EQ(readFile(path_), Data("old"));
+TEST_F(FilesTest, APathWithANulNamesNoFile) {
+  const std::string withNul = path + '\0' + "x";
+  EXPECT_FALSE(fileExists(withNul));
+  EXPECT_FALSE(realPath(withNul));
+  EXPECT_FALSE(createDirectories(folder + '\0'));
+  EXPECT_FALSE(replaceFile(withNul, Data("new")));
+  EXPECT_EQ(readFailure(withNul), ENOENT);
+  EXPECT_EQ(consumeSandboxToken(withNul), ENOENT);
+  EXPECT_EQ(consumeSandboxToken(path), 0);
+  EXPECT_EQ(readFile(path), Data("old"));
 }
 
-TEST_F(Files, ASharedLockExcludesOnlyAnExclusiveOneUntilItIsClosed) {
-  const Descriptor daemon(open(path_.c_str(), O_RDONLY));
+TEST_F(FilesTest, ASharedLockExcludesOnlyAnExclusiveOneUntilItIsClosed) {
+  const Descriptor daemon(open(path.c_str(), O_RDONLY));
   const auto lockExclusively = [&] { return flock(daemon.number(), LOCK_EX | LOCK_NB) == 0; };
 
-  Descriptor lock = openWithSharedLock(path_, errorNumber_);
+  Descriptor lock = openWithSharedLock(path, errorNumber);
   EXPECT_EQ(fcntl(lock.number(), F_GETFD), FD_CLOEXEC);
-  EXPECT_TRUE(openWithSharedLock(path_, errorNumber_).isOpen());
+  EXPECT_TRUE(openWithSharedLock(path, errorNumber).isOpen());
   EXPECT_FALSE(lockExclusively());
 
   lock = Descriptor();
   EXPECT_TRUE(lockExclusively());
-  EXPECT_FALSE(openWithSharedLock(path_, errorNumber_).isOpen());
-  EXPECT_EQ(errorNumber_, EWOULDBLOCK);
+  EXPECT_FALSE(openWithSharedLock(path, errorNumber).isOpen());
+  EXPECT_EQ(errorNumber, EWOULDBLOCK);
 }
 
-TEST_F(Files, AnUnlinkedFileCannotBeLocked) {
-  const Descriptor file(open(path_.c_str(), O_RDONLY));
-  fs::remove(path_);
+TEST_F(FilesTest, AnUnlinkedFileCannotBeLocked) {
+  const Descriptor file(open(path.c_str(), O_RDONLY));
+  fs::remove(path);
   // This path still opens it, as if it had been removed just after the open.
-  const std::string path = "/proc/self/fd/" + std::to_string(file.number());
-  EXPECT_FALSE(openWithSharedLock(path, errorNumber_).isOpen());
-  EXPECT_EQ(errorNumber_, ENOENT);
+  const std::string alias = "/proc/self/fd/" + std::to_string(file.number());
+  EXPECT_FALSE(openWithSharedLock(alias, errorNumber).isOpen());
+  EXPECT_EQ(errorNumber, ENOENT);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ Answer SetScript::answer(const BrindleExchange& exchange) {
 std::vector<Ref<ZVAutoAssetSetStatus>> SetScript::statuses() const {
   std::vector<Ref<ZVAutoAssetSetStatus>> all;
   const std::lock_guard lock(mutex_);
+  all.reserve(latest_.size());
   for (const auto& [set, instance] : latest_) {
     all.push_back(instance.status);
   }

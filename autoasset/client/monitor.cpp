@@ -30,8 +30,10 @@ Ref<ZVAutoAssetMonitor> ZVAutoAssetMonitor::initForClientName(OptionalString cli
   monitor->clientName_ = std::move(clientName);
   monitor->selector_ = std::move(selector);
   monitor->statusChangeNotificationBlock = std::move(statusChanges);
-  monitor->notificationQueue_ =
-      notificationQueue ? std::move(notificationQueue) : defaultDispatchQueue();
+  monitor->notificationQueue_ = std::move(notificationQueue);
+  if (!monitor->notificationQueue_) {
+    monitor->notificationQueue_ = defaultDispatchQueue();
+  }
   setOut(error, nullptr);
   return monitor;
 }

@@ -92,10 +92,10 @@ auto reading(std::string_view key, std::string_view missing, Field (Payload::*fi
 }
 
 template <class First, class Second>
-Call<First, Second> determineCall(const Operation& operation, Dictionary payload, auto first,
+Call<First, Second> determineCall(const Operation& operation, const Dictionary& payload, auto first,
                                   auto second) {
   return {
-      .request = {.voice = kStagingVoice, .operation = operation, .payload = std::move(payload)},
+      .request = {.voice = kStagingVoice, .operation = operation, .payload = payload},
       .read = reading<First, Second>("staging", "no staging-information provided by server", first,
                                      second),
   };

@@ -194,10 +194,12 @@ void ZVKivDownloadOptions::code(Coder& coder) {
 }
 
 std::string ZVKivDownloadOptions::description() const {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the Record in between knows only the class name.
+  const std::string base = ZVDownloadOptions::description();
   return formatText(
       "%@  + ZVKivDownloadOptions reqProdVersion: %@ delayPeriod: %ld managedDevice: %d allowSameVersion: %d prereqBuild: %@ prereqVersion: %@ prereqReleaseType: %@ liveAssetAudienceUUID: %@ purpose: %@",
-      ZVDownloadOptions::description(), requestedProductVersion, delayPeriod, supervised,
-      allowSameVersion, prerequisiteBuildVersion, prerequisiteProductVersion,
+      base, requestedProductVersion, delayPeriod, supervised, allowSameVersion,
+      prerequisiteBuildVersion, prerequisiteProductVersion,
       prerequisiteReleaseTypeIsOverridden ? prerequisiteReleaseType_ : "(default)",
       liveAssetAudienceUUID, purpose);
 }

@@ -155,7 +155,7 @@ class BrindleConnectClient::State {
 };
 
 Ref<BrindleConnectClient> BrindleConnectClient::initWithClientPolicy(
-    BrindleConnectClientPolicy policy) {
+    const BrindleConnectClientPolicy& policy) {
   if (!serviceSocketPath(policy.serviceName)) {
     return nullptr;
   }

@@ -72,7 +72,7 @@ class BrindleConnectClient {
   using ReplyHandler = std::function<void(std::optional<BrindleConnectMessage>, Ref<Error>)>;
 
   /// Null when the service has no usable address (see serviceSocketPath).
-  static Ref<BrindleConnectClient> initWithClientPolicy(BrindleConnectClientPolicy policy);
+  static Ref<BrindleConnectClient> initWithClientPolicy(const BrindleConnectClientPolicy& policy);
 
   /// Never blocks. `reply` is called once, on the client's own serial delivery queue.
   void connectClientSendServerMessage(const BrindleConnectMessage& message,

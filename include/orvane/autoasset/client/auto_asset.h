@@ -386,22 +386,22 @@ class ORVANE_EXPORT ZVAutoAsset final : public Record<ZVAutoAsset>,
   void code(Coder& coder) override;
 
   template <class T>
-  T get(T Content::*field) const;
+  ORVANE_HIDDEN T get(T Content::*field) const;
   template <class T>
-  void set(T Content::*field, T value);
-  Content snapshot() const;
-  std::string summaryWith(const Content& content) const;
+  ORVANE_HIDDEN void set(T Content::*field, T value);
+  ORVANE_HIDDEN Content snapshot() const;
+  ORVANE_HIDDEN std::string summaryWith(const Content& content) const;
 
   // The requests whose replies change the handle.
-  Call<Ref<ZVAutoAssetSelector>, bool, std::optional<Dictionary>> _checkForNewer(
+  ORVANE_HIDDEN Call<Ref<ZVAutoAssetSelector>, bool, std::optional<Dictionary>> _checkForNewer(
       OptionalString reason, Ref<ZVAutoAssetPolicy> usagePolicy, std::int64_t timeout);
-  Call<Ref<ZVAutoAssetSelector>, std::optional<Dictionary>> _determineIfAvailable(
+  ORVANE_HIDDEN Call<Ref<ZVAutoAssetSelector>, std::optional<Dictionary>> _determineIfAvailable(
       OptionalString reason, std::int64_t timeout);
-  Call<Ref<ZVAutoAssetSelector>, bool, std::optional<Url>, Ref<ZVAutoAssetStatus>> _lockContent(
-      OptionalString reason, Ref<ZVAutoAssetPolicy> usagePolicy, std::int64_t timeout,
-      ProgressCallback progress, Ref<Queue> progressQueue);
-  Call<Ref<ZVAutoAssetSelector>> _endLockUsage(OptionalString reason);
-  void _successEndLockUsage();
+  ORVANE_HIDDEN Call<Ref<ZVAutoAssetSelector>, bool, std::optional<Url>, Ref<ZVAutoAssetStatus>>
+  _lockContent(OptionalString reason, Ref<ZVAutoAssetPolicy> usagePolicy, std::int64_t timeout,
+               ProgressCallback progress, Ref<Queue> progressQueue);
+  ORVANE_HIDDEN Call<Ref<ZVAutoAssetSelector>> _endLockUsage(OptionalString reason);
+  ORVANE_HIDDEN void _successEndLockUsage();
 
   OptionalString clientName_;
   Ref<ZVAutoAssetSelector> selector_;

@@ -133,7 +133,7 @@ class ORVANE_EXPORT ZVAutoAssetControl final {
   void connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion) const;
 
  private:
-  ZVAutoAssetControl();
+  ORVANE_HIDDEN ZVAutoAssetControl();
 
   std::string processName_;
   std::int64_t processID_;

@@ -59,11 +59,11 @@ class ORVANE_EXPORT ZVPushNotificationController final
   ZVPushNotificationController() = default;
 
   /// Makes the connection if there is none. Null when it cannot be made.
-  Ref<RemoteConnection> serviceConnection();
-  void forgetConnection();
+  ORVANE_HIDDEN Ref<RemoteConnection> serviceConnection();
+  ORVANE_HIDDEN void forgetConnection();
 
   std::mutex serviceConnectionLock_;
-  Ref<RemoteConnection> serviceConnection_;
+  ORVANE_HIDDEN Ref<RemoteConnection> serviceConnection_;
 };
 
 }  // namespace orvane

@@ -39,7 +39,7 @@ class ORVANE_EXPORT ZVAutoAssetPushNotificationHistory final {
   ZVAutoAssetPushNotificationHistory() = default;
 
   /// The caller holds `mutex_`, unless nobody else has the object yet.
-  void loadHistory(Ref<Error>* error);
+  ORVANE_HIDDEN void loadHistory(Ref<Error>* error);
 
   std::mutex mutex_;
   std::optional<Array> history_;

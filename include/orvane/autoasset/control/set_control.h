@@ -108,7 +108,7 @@ class ORVANE_EXPORT ZVAutoAssetSetControl final {
   void connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion) const;
 
  private:
-  ZVAutoAssetSetControl();
+  ORVANE_HIDDEN ZVAutoAssetSetControl();
 
   std::string processName_;
   std::int64_t processID_;

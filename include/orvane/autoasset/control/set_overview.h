@@ -59,7 +59,7 @@ class ORVANE_EXPORT ZVAutoAssetSetOverview final : public Record<ZVAutoAssetSetO
   /// @}
 
  private:
-  std::vector<TableCell> tableRow() const;
+  ORVANE_HIDDEN std::vector<TableCell> tableRow() const;
   void code(Coder& coder) override;
 };
 

@@ -50,7 +50,7 @@ class ORVANE_EXPORT ZVAutoAssetSetSummary final : public Record<ZVAutoAssetSetSu
  private:
   friend SummaryTable;
 
-  std::vector<TableCell> tableRow() const;
+  ORVANE_HIDDEN std::vector<TableCell> tableRow() const;
   void code(Coder& coder) override;
 };
 

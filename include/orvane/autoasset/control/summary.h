@@ -93,7 +93,7 @@ class ORVANE_EXPORT ZVAutoAssetSummary final : public Record<ZVAutoAssetSummary>
  private:
   friend SummaryTable;
 
-  std::vector<TableCell> tableRow() const;
+  ORVANE_HIDDEN std::vector<TableCell> tableRow() const;
   void code(Coder& coder) override;
 };
 

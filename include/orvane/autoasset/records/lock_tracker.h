@@ -39,7 +39,7 @@ class ORVANE_EXPORT ZVAutoAssetLockTracker final : public Record<ZVAutoAssetLock
  private:
   friend SummaryTable;
 
-  std::vector<TableCell> tableRow() const;
+  ORVANE_HIDDEN std::vector<TableCell> tableRow() const;
   void code(Coder& coder) override;
 };
 

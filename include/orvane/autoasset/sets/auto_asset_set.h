@@ -203,6 +203,7 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
                   StatusCompletion completion) const;
   Ref<ZVAutoAssetSetStatus> lockAtomicSync(OptionalString reason, OptionalString atomicInstance,
                                            Ref<Error>* error = nullptr) const;
+  // NOLINTBEGIN(performance-unnecessary-value-param): the check misses moves in a template.
   /// A template, as is the next, so that no timeout turns into a boolean.
   template <std::same_as<bool> T>
   void lockAtomic(OptionalString reason, OptionalString atomicInstance, T performContentValidation,
@@ -217,6 +218,7 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
     return _lockAtomicSync(std::move(reason), std::move(atomicInstance), performContentValidation,
                            error);
   }
+  // NOLINTEND(performance-unnecessary-value-param)
   /// @}
 
   /// @name Map a selector

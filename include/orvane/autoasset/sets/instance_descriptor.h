@@ -61,7 +61,7 @@ class ORVANE_EXPORT ZVAutoAssetSetInstanceDescriptor final
   /// @}
 
  private:
-  std::vector<TableCell> tableRow() const;
+  ORVANE_HIDDEN std::vector<TableCell> tableRow() const;
   void code(Coder& coder) override;
 
   Fields fields_;

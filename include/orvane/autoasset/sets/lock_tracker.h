@@ -31,7 +31,7 @@ class ORVANE_EXPORT ZVAutoAssetSetLockTracker final
  private:
   friend SummaryTable;
 
-  std::vector<TableCell> tableRow() const;
+  ORVANE_HIDDEN std::vector<TableCell> tableRow() const;
   void code(Coder& coder) override;
 };
 

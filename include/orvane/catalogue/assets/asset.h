@@ -186,7 +186,7 @@ class ORVANE_EXPORT ZVAsset final : public Object {
   void logAsset() const;
 
  private:
-  explicit ZVAsset(const Dictionary& assetDictionary);
+  ORVANE_HIDDEN explicit ZVAsset(const Dictionary& assetDictionary);
 
   bool isIdentified() const { return assetType_ && assetId_; }
 

@@ -94,7 +94,7 @@ class ORVANE_EXPORT ZVAssetQuery final : public Object,
   explicit ZVAssetQuery(OptionalString assetType) : assetType_(std::move(assetType)) {}
 
   ZVQueryResult runSynchronously();
-  void getResultsFromMessage(const Value& reply);
+  ORVANE_HIDDEN void getResultsFromMessage(const Value& reply);
 
   OptionalString assetType_;
   Array queryParams_;

@@ -67,7 +67,7 @@ class ORVANE_EXPORT ZVDownloadOptions : public Record<ZVDownloadOptions> {
 
  private:
   template <class Self, class Form>
-  static void listFields(Self& self, Form& form);
+  ORVANE_HIDDEN static void listFields(Self& self, Form& form);
 
   bool liveServerCatalogOnly_ = false;
 };
@@ -101,7 +101,7 @@ class ORVANE_EXPORT ZVKivDownloadOptions final
   void code(Coder& coder) override;
 
   template <class Self, class Form>
-  static void listFields(Self& self, Form& form);
+  ORVANE_HIDDEN static void listFields(Self& self, Form& form);
 
   OptionalString prerequisiteReleaseType_;
 };

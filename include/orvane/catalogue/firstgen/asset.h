@@ -125,11 +125,11 @@ class ORVANE_EXPORT YXAsset final : public Object, public std::enable_shared_fro
   std::string description() const override;
 
  private:
-  YXAsset(OptionalString assetType, Dictionary attributes, Ref<ZVAsset> asset);
+  ORVANE_HIDDEN YXAsset(OptionalString assetType, Dictionary attributes, Ref<ZVAsset> asset);
 
-  Value _getLocalAttribute(std::string_view key) const;
-  void _downloadWithOptions();
-  void reportDownload(const ZVAsset& asset, const Ref<Error>& error) const;
+  ORVANE_HIDDEN Value _getLocalAttribute(std::string_view key) const;
+  ORVANE_HIDDEN void _downloadWithOptions();
+  ORVANE_HIDDEN void reportDownload(const ZVAsset& asset, const Ref<Error>& error) const;
 
   const OptionalString assetType_;
   const Dictionary attributes_;

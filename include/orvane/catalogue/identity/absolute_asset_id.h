@@ -56,7 +56,7 @@ class ORVANE_EXPORT ZVAbsoluteAssetId final : public Record<ZVAbsoluteAssetId> {
 
  private:
   struct Component;
-  static std::span<const Component> components();
+  ORVANE_HIDDEN static std::span<const Component> components();
 
   void code(Coder& coder) override;
 

@@ -109,7 +109,7 @@ class ORVANE_EXPORT Coder {
  private:
   /// Encodes `member`, or decodes it through `read`, an accessor of Value.
   template <class T, class Read>
-  void carry(std::string_view key, T& member, const ClassList& allowed, Read read);
+  ORVANE_HIDDEN void carry(std::string_view key, T& member, const ClassList& allowed, Read read);
 
   /// The array under `key`. It is refused unless all its elements are of `kind`.
   std::optional<Array> decodeArrayOf(Value::Kind kind, std::string_view key,

@@ -263,7 +263,7 @@ class ORVANE_EXPORT Value {
   void withOwningMember(Use use) const;
   /// Copies or moves `other` into a value that owns nothing.
   template <class Other>
-  void constructFrom(Other&& other) noexcept;
+  ORVANE_HIDDEN void constructFrom(Other&& other) noexcept;
   void release() noexcept;
 
   // Not a std::variant, which with this many alternatives makes an indirect call for every copy,

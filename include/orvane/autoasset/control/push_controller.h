@@ -63,7 +63,7 @@ class ORVANE_EXPORT ZVPushNotificationController final
   ORVANE_HIDDEN void forgetConnection();
 
   std::mutex serviceConnectionLock_;
-  ORVANE_HIDDEN Ref<RemoteConnection> serviceConnection_;
+  Ref<RemoteConnection> serviceConnection_;
 };
 
 }  // namespace orvane

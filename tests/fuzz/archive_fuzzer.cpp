@@ -3,6 +3,7 @@
 
 #include <concepts>
 
+#include "autoasset/records/stage_groups.h"
 #include "platform/object/text.h"
 #include "tests/fuzz/harness.h"
 #include "tests/fuzz/mutator.h"
@@ -12,7 +13,7 @@
 namespace orvane::fuzz {
 namespace {
 
-constexpr int kSeedsPerRecord = 4;
+constexpr int kSeedsPerRecord = 12;
 
 void show(const Value& shown) {
   require(isValidUtf8(shown.description()), "what is printed is UTF-8");
@@ -129,6 +130,16 @@ std::vector<Data> prepare() {
       seeds.push_back(archive(sampleRecord(T::staticClass(), random)).value());
     }
   });
+
+  // What samples do not come upon: staging by groups, and reals of half and single precision.
+  const Array groups{kStageGroupRequired, kStageGroupOptional};
+  const auto staging = ZVAutoAssetInfoStaging::initWithUpdateAttributes({
+      .updateAttributes = Dictionary{{"GroupNames", groups}},
+      .byGroupAvailableForStagingAttributes = Dictionary{{groups[0], Dictionary{{"Build", 1}}}},
+      .byGroupTotalExpectedBytes = Dictionary{{groups[0], 1}},
+  });
+  seeds.push_back(archive(staging).value());
+  seeds.emplace_back(std::string_view("\x83\xf9\x01\x01\xf9\xfc\x01\xfa\x3f\x80\x01\x01"));
   return seeds;
 }
 

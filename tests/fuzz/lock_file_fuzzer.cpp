@@ -1,7 +1,7 @@
 // The input is the lock file of a set's latest instance. A short-term locker reads it, validates
 // the content that it names, locks it and lets it go.
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "orvane/autoasset/sets/auto_asset_set.h"
@@ -42,9 +42,12 @@ void lockAndEnd(const ZVAutoAssetSet& locker, const OptionalString& instance, bo
 
 std::vector<Data> prepare() {
   const standin::LockFiles files(kDomain, kSet);
+  const auto emptied = files.publish("emptied", {{.isSecure = true}});
+  std::filesystem::remove_all(
+      emptied->latestDowloadedAtomicInstanceEntries->front()->localContentURL()->path());
   const auto published =
       files.publish(kInstance, {{}, {.assetSpecifier = "secure", .isSecure = true}});
-  std::vector<Data> seeds{readFile(files.path()).value()};
+  std::vector<Data> seeds{readFile(files.path()).value(), readFile(files.path("emptied")).value()};
 
   Random random;
   for (int count = 0; count < kSampleCount; ++count) {
@@ -63,7 +66,7 @@ std::string mutate(std::string_view input, Random& random) { return mutateArchiv
 void run(const Data& input) {
   const standin::LockFiles files(kDomain, kSet);
   // Not replaceFile(), which waits for the disk.
-  std::remove(files.path(kInstance).c_str());
+  std::filesystem::remove(files.path(kInstance));
   std::ofstream(files.path(kInstance), std::ios::binary) << input.text();
 
   const auto locker = ZVAutoAssetSet::initLockerUsingClientDomain(kDomain, kSet);

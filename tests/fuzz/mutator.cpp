@@ -75,10 +75,11 @@ std::string mutateMembers(const Head& head, Cursor cursor, Random& random) {
   return bytes.append(takeItems(cursor, width * (head.argument - chosen - 1)));
 }
 
-std::string mutateNumber(const Head& head) {
+std::string mutateNumber(const Head& head, Random& random) {
   auto bytes = std::bit_cast<std::array<char, sizeof head.argument>>(head.argument);
   LLVMFuzzerMutate(bytes.data(), bytes.size(), bytes.size());
-  return headBytes(head.major, std::bit_cast<std::uint64_t>(bytes), cbor::kEightBytes);
+  const std::uint8_t width = cbor::kTwoBytes + random() % 3;
+  return headBytes(head.major, std::bit_cast<std::uint64_t>(bytes), width);
 }
 
 std::string encoded(const Value& value) { return std::string(archive(value).value().text()); }
@@ -103,9 +104,9 @@ std::string mutateItem(std::string_view item, Random& random) {
       break;
     case Major::kUnsigned:
     case Major::kNegative:
-      return mutateNumber(head);
+      return mutateNumber(head, random);
     case Major::kSimple:
-      return head.isReal() ? mutateNumber(head) : encoded(head.info != cbor::kTrue);
+      return head.isReal() ? mutateNumber(head, random) : encoded(head.info != cbor::kTrue);
     case Major::kTag:
       break;
   }

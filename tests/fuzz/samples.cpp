@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "autoasset/records/stage_groups.h"
 #include "tests/fuzz/records.h"
 
 namespace orvane::fuzz {
@@ -65,6 +66,8 @@ constexpr std::string_view kTexts[] = {"",
                                        ZVAutoAssetError::kDomain,
                                        Error::kDescriptionKey,
                                        Error::kUnderlyingErrorKey,
+                                       kStageGroupRequired,
+                                       kStageGroupOptional,
                                        "AssetFormat",
                                        "AssetPurpose",
                                        "AssetSpecifier",

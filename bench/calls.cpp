@@ -52,7 +52,7 @@ Figures catalogueCall(const Setting& setting) {
 Figures autoAssetLock(const Setting& setting) {
   const auto asset = ZVAutoAsset::initForClientName(
       kClientDomain, ZVAutoAssetSelector::initForAssetType(kAssetType, kAssetSpecifier));
-  const Url expected = Url::fileUrl(kContentFolder, /*isDirectory=*/true);
+  const Url expected = Url::fileUrl(contentFolder(), /*isDirectory=*/true);
   const auto lock = [&] {
     Ref<ZVAutoAssetSelector> locked;
     Ref<Error> error;

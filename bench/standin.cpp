@@ -19,6 +19,7 @@
 #include "catalogue/channel/command.h"
 #include "orvane/orvane.h"
 #include "platform/brindle/envelope.h"
+#include "platform/system/files.h"
 #include "standin/catalogue_script.h"
 #include "standin/fixture_services.h"
 #include "standin/lock_files.h"
@@ -61,7 +62,7 @@ Data lockReply() {
       .downloadedFilesystemBytes = attributes["_UnarchivedSize"].integerValue(),
       .currentLockUsage = Dictionary{{kLockReason, 1}},
   });
-  const Url folder = Url::fileUrl(kContentFolder, /*isDirectory=*/true);
+  const Url folder = Url::fileUrl(contentFolder(), /*isDirectory=*/true);
   return encoded(envelope::wrap({
       .type = 1,
       .messageName = "ZV-AUTO(REPLY):LOCK_CONTENT",
@@ -72,8 +73,8 @@ Data lockReply() {
                ZVAutoAssetInfoFound::initForSelector(selector, folder, attributes, status)},
               {"desire",
                ZVAutoAssetInfoDesire::initWithDesiredCategory({.desireReason = kLockReason})},
-              {"sandboxExtensionKey", kContentFolder},
-              {"sandboxExtensionPathKey", kContentFolder},
+              {"sandboxExtensionKey", contentFolder()},
+              {"sandboxExtensionPathKey", contentFolder()},
           },
   }));
 }
@@ -127,6 +128,7 @@ void answerBareRequests() {
 }
 
 void serve() {
+  createDirectories(contentFolder());
   standin::LockFiles(kClientDomain, kSetIdentifier).publish(kAtomicInstance);
 
   CatalogueReplies catalogueReplies;
@@ -135,7 +137,7 @@ void serve() {
 
   const Data locked = lockReply();
   const auto answerLock = [&](const Request& request) {
-    if (envelope::messageName(request.encoded()) == client::kLockContent.request) {
+    if (request.encoded().entry("messageName").text() == client::kLockContent.request) {
       request.replyEncoded(locked);
     } else {
       request.hangUp();

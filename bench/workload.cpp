@@ -1,11 +1,17 @@
 #include "bench/workload.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "orvane/catalogue/support/results.h"
 #include "orvane/platform/object/format.h"
 
 namespace orvane::bench {
+
+std::string contentFolder() {
+  return formatText("%s/assets/com_torvex_Orvane_SpeechModels/purpose_auto/%s.asset/AssetData",
+                    std::getenv("ORVANE_ROOT"), kAssetId);
+}
 
 Dictionary attributesOf(std::size_t number) {
   std::vector<std::uint8_t> measurement(20);

@@ -29,10 +29,9 @@ inline constexpr const char* kAssetType = "com.torvex.Orvane.SpeechModels";
 inline constexpr const char* kAssetId = "5f1c0a7be2d94c3386a0f47d1b9e6c52a83d70e4";
 inline constexpr const char* kAssetSpecifier = "en_GB.recognition";
 inline constexpr const char* kAssetVersion = "14.2.0";
-inline constexpr const char* kContentFolder =
-    "/var/lib/orvane/assets/com_torvex_Orvane_SpeechModels/purpose_auto/"
-    "5f1c0a7be2d94c3386a0f47d1b9e6c52a83d70e4.asset/AssetData";
 inline constexpr const char* kLockReason = "recognising dictation";
+/// Beneath `ORVANE_ROOT`.
+std::string contentFolder();
 /// @}
 
 /// The twenty attributes of an asset: strings of 3 to 75 bytes, numbers, booleans, a date, a digest

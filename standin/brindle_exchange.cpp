@@ -19,8 +19,7 @@ BrindleExchange::BrindleExchange(Request request, const ClassList& allowed)
     : request_(std::move(request)) {
   ClassList admitted = allowed;
   admitted.add(propertyListClasses());
-  const Encoded& frame = request_.encoded();
-  message_ = envelope::unwrap(frame, envelope::messageName(frame).value_or(""), admitted);
+  message_ = envelope::unwrap(envelope::contentsOf(request_.encoded()), admitted);
 }
 
 bool BrindleExchange::hasProxy() const { return proxyOf(request_).isPresent(); }

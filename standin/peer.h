@@ -19,15 +19,17 @@ class Peer {
   /// Waits for bytes and appends the frames they complete. False when no more can come.
   bool receive(std::vector<Frame>& frames) { return socket_.receive(Blocking::kYes, frames); }
 
-  /// Blocks until the client has taken all of the bytes or has gone.
-  void send(std::span<const std::uint8_t> bytes) {
+  /// Blocks until the client has taken all of the bytes, and then all of `rest`, or has gone.
+  void send(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> rest = {}) {
     const std::lock_guard lock(sendMutex_);
-    while (!bytes.empty()) {
-      const auto sent = sendSome(socket_.descriptor(), bytes, Blocking::kYes);
-      if (!sent) {
-        return;
+    for (std::span<const std::uint8_t> left : {bytes, rest}) {
+      while (!left.empty()) {
+        const auto sent = sendSome(socket_.descriptor(), left, Blocking::kYes);
+        if (!sent) {
+          return;
+        }
+        left = left.subspan(*sent);
       }
-      bytes = bytes.subspan(*sent);
     }
   }
 

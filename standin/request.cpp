@@ -1,3 +1,8 @@
+#include <endian.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -8,10 +13,20 @@
 namespace orvane::standin {
 namespace {
 
-constexpr std::size_t kLengthSize = 4;
-/// An array of three, the kind of a reply, and the head of an eight-byte serial.
-constexpr std::uint64_t kReplyStart = 0x83'02'1b;
-constexpr std::size_t kReplyStartSize = 3;
+/// A reply of up to this size goes out in one write with the start of its frame.
+constexpr std::size_t kMostCopiedBytes = 8192;
+
+/// The length, an array of three, the kind of a reply, and a serial of eight bytes.
+using FrameStart = std::array<std::uint8_t, 15>;
+
+FrameStart replyStart(std::uint64_t serial, std::size_t replySize) {
+  FrameStart start{0, 0, 0, 0, 0x83, 0x02, 0x1b};
+  const std::uint32_t length = htobe32(start.size() - sizeof length + replySize);
+  const std::uint64_t number = htobe64(serial);
+  std::memcpy(start.data(), &length, sizeof length);
+  std::memcpy(&start[start.size() - sizeof number], &number, sizeof number);
+  return start;
+}
 
 }  // namespace
 
@@ -49,21 +64,16 @@ void Request::push(const Dictionary& event) const {
 void Request::hangUp() const { peer_->hangUp(); }
 
 void Request::replyEncoded(const Data& reply) const {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(kLengthSize + kReplyStartSize + sizeof serial_ + reply.size());
-  appendReplyFrame(bytes, reply);
-  peer_->send(bytes);
+  const auto first = reply.bytes().first(std::min(reply.size(), kMostCopiedBytes));
+  const FrameStart start = replyStart(serial_, reply.size());
+  std::array<std::uint8_t, sizeof start + kMostCopiedBytes> bytes;
+  std::ranges::copy(first, std::ranges::copy(start, bytes.begin()).out);
+  peer_->send({bytes.data(), start.size() + first.size()}, reply.bytes().subspan(first.size()));
 }
 
 void Request::appendReplyFrame(std::vector<std::uint8_t>& bytes, const Data& reply) const {
-  const auto appendBigEndian = [&](std::uint64_t number, std::size_t size) {
-    while (size-- > 0) {
-      bytes.push_back(static_cast<std::uint8_t>(number >> 8 * size));
-    }
-  };
-  appendBigEndian(kReplyStartSize + sizeof serial_ + reply.size(), kLengthSize);
-  appendBigEndian(kReplyStart, kReplyStartSize);
-  appendBigEndian(serial_, sizeof serial_);
+  const FrameStart start = replyStart(serial_, reply.size());
+  bytes.insert(bytes.end(), start.begin(), start.end());
   bytes.insert(bytes.end(), reply.bytes().begin(), reply.bytes().end());
 }
 

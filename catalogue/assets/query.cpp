@@ -157,7 +157,17 @@ void ZVAssetQuery::getResultsFromMessage(const Value& reply) {
   results_.reset();
   ORVANE_LOG_INFO(catalogueLog(), "Got the query meta data reply for: %{public}@, response: %ld",
                   assetType_, resultCode_);
-  const auto catalog = kQueriedCatalog.readFrom(reply);
+
+  std::vector<Ref<ZVAsset>> assets;
+  std::vector<Value> ids;
+  const auto takeMember = [&](const Value& member) {
+    if (const Dictionary* assetDictionary = member.dictionary()) {
+      assets.push_back(ZVAsset::initWithAttributes(*assetDictionary));
+      ids.emplace_back(assets.back()->assetId());
+    }
+  };
+  const ElementSink sink{kAssetsKey, takeMember};
+  const auto catalog = kQueriedCatalog.readFrom(reply, &sink);
   if (!catalog) {
     return;
   }
@@ -170,20 +180,10 @@ void ZVAssetQuery::getResultsFromMessage(const Value& reply) {
     isLiveServer_ = true;
   }
 
-  const Array* members = assetsIn(*catalog);
-  if (members == nullptr) {
-    return;
+  if (assetsIn(*catalog) != nullptr) {
+    results_ = std::move(assets);
+    assetIds_ = Set(std::move(ids));
   }
-  results_.emplace().reserve(members->size());
-  std::vector<Value> ids;
-  ids.reserve(members->size());
-  for (const Value& member : *members) {
-    if (const Dictionary* assetDictionary = member.dictionary()) {
-      results_->push_back(ZVAsset::initWithAttributes(*assetDictionary));
-      ids.emplace_back(results_->back()->assetId());
-    }
-  }
-  assetIds_ = Set(std::move(ids));
 }
 
 ZVQueryResult ZVAssetQuery::queryInstalledAssetIds() {

@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-std::optional<Dictionary> ArchivedDictionary::readFrom(const Value& reply) const {
+std::optional<Dictionary> ArchivedDictionary::readFrom(const Value& reply, const ElementSink* sink) const {
   const Data* data = reply[key].data();
   if (data == nullptr) {
     ORVANE_LOG_INFO(catalogueLog(), missingRecord);
@@ -17,7 +17,8 @@ std::optional<Dictionary> ArchivedDictionary::readFrom(const Value& reply) const
     ORVANE_LOG_ERROR(catalogueLog(), *damagedRecord, error);
     return std::nullopt;
   }
-  const Value root = encoded ? encoded->decode(allowed()) : Value();
+  const Encoded item = encoded.value_or(Encoded());
+  const Value root = sink != nullptr ? item.decode(allowed(), *sink) : item.decode(allowed());
   if (root.dictionary() == nullptr) {
     ORVANE_LOG_INFO(catalogueLog(), root.isPresent() ? notADictionaryRecord : noRootRecord);
   }
@@ -25,7 +26,7 @@ std::optional<Dictionary> ArchivedDictionary::readFrom(const Value& reply) const
 }
 
 const Array* assetsIn(const Dictionary& catalog) {
-  const Array* assets = catalog["assetsToFrameWork"].array();
+  const Array* assets = catalog[kAssetsKey].array();
   if (assets == nullptr) {
     ORVANE_LOG_INFO(catalogueLog(), "attributes is nil");
   }

@@ -9,6 +9,7 @@
 #include "orvane/platform/object/class_list.h"
 #include "orvane/platform/object/format.h"
 #include "orvane/platform/object/value.h"
+#include "platform/archive/element_sink.h"
 
 namespace orvane {
 
@@ -39,12 +40,14 @@ struct ArchivedDictionary {
   Format<0> noRootRecord;
   Format<0> notADictionaryRecord;
 
-  /// Takes a reply of any shape.
-  std::optional<Dictionary> readFrom(const Value& reply) const;
+  /// Takes a reply of any shape. What `sink` has taken counts only when there is a dictionary.
+  std::optional<Dictionary> readFrom(const Value& reply, const ElementSink* sink = nullptr) const;
 };
 
 /// The key under which the reply to a query or a load keeps its part of the catalogue.
 inline constexpr std::string_view kCatalogKey = "xmlData";
+/// The key under which a part of the catalogue lists its assets.
+inline constexpr std::string_view kAssetsKey = "assetsToFrameWork";
 
 /// The asset dictionaries in a part of the catalogue; null, with a log record, when it lists none.
 const Array* assetsIn(const Dictionary& catalog);

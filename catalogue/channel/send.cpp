@@ -1,7 +1,6 @@
 #include "catalogue/channel/send.h"
 
 #include <cstddef>
-#include <vector>
 
 #include "catalogue/support/log.h"
 #include "platform/queue/dispatch.h"
@@ -15,11 +14,13 @@ constexpr std::size_t kSpareEntries = 4;
 }  // namespace
 
 Dictionary makeRequest(ZVVyxCommand command, std::initializer_list<DictionaryEntry> entries) {
-  std::vector<DictionaryEntry> all;
-  all.reserve(entries.size() + kSpareEntries);
-  all.assign(entries);
-  all.push_back({"messageAction", command});
-  return Dictionary(std::move(all));
+  Dictionary request;
+  request.reserve(entries.size() + kSpareEntries);
+  for (const auto& [key, value] : entries) {
+    request.set(key, value);
+  }
+  request.set("messageAction", command);
+  return request;
 }
 
 Dictionary makeAssetRequest(ZVVyxCommand command, const OptionalString& assetType,

@@ -36,25 +36,11 @@ void Cursor::skip() {
   *this = cursor;
 }
 
-Value::Kind Cursor::kind() const {
+Value::Kind Cursor::taggedOrSimpleKind() const {
   Cursor content = *this;
   const Head head = content.head();
-  switch (head.major) {
-    case Major::kUnsigned:
-    case Major::kNegative:
-      return Value::Kind::kInteger;
-    case Major::kBytes:
-      return Value::Kind::kData;
-    case Major::kText:
-      return Value::Kind::kString;
-    case Major::kArray:
-      return Value::Kind::kArray;
-    case Major::kMap:
-      return Value::Kind::kDictionary;
-    case Major::kTag:
-      return kindOfTagged(head.argument, content);
-    case Major::kSimple:
-      break;
+  if (head.major == Major::kTag) {
+    return kindOfTagged(head.argument, content);
   }
   if (head.isReal()) {
     return Value::Kind::kReal;

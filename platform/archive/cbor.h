@@ -43,6 +43,10 @@ inline constexpr std::uint64_t kSetTag = 258;
 inline constexpr std::string_view kDateClass = "Date";
 inline constexpr std::string_view kDateKey = "seconds";
 
+constexpr std::uint8_t firstByte(Major major, std::uint8_t info) {
+  return static_cast<std::uint8_t>(static_cast<unsigned>(major) << 5 | info);
+}
+
 /// How many bytes of argument follow a first byte that ends in `info`.
 constexpr std::size_t argumentSize(std::uint8_t info) {
   return info < kOneByte ? 0 : std::size_t{1} << (info - kOneByte);
@@ -64,16 +68,12 @@ class Cursor {
 
   const char* position() const { return position_; }
 
+  Major major() const { return static_cast<Major>(static_cast<std::uint8_t>(*position_) >> 5); }
+
   Head head() {
     const std::uint8_t first = byte();
-    Head head{static_cast<Major>(first >> 5), static_cast<std::uint8_t>(first & 0x1f), 0};
-    if (head.info < kOneByte) {
-      head.argument = head.info;
-    }
-    for (std::size_t left = argumentSize(head.info); left > 0; --left) {
-      head.argument = head.argument << 8 | byte();
-    }
-    return head;
+    const std::uint8_t info = first & 0x1f;
+    return {static_cast<Major>(first >> 5), info, info < kOneByte ? info : argument(info)};
   }
 
   std::string_view take(std::size_t size) {
@@ -88,26 +88,47 @@ class Cursor {
   void skip();
 
   /// The kind of the item that starts here.
-  Value::Kind kind() const;
+  Value::Kind kind() const {
+    using enum Value::Kind;
+    static constexpr Value::Kind kKinds[] = {kInteger, kInteger, kData, kString, kArray, kDictionary};
+    return major() < Major::kTag ? kKinds[static_cast<std::size_t>(major())] : taggedOrSimpleKind();
+  }
 
  private:
+  Value::Kind taggedOrSimpleKind() const;
+
+  std::uint64_t argument(std::uint8_t info) {
+    std::uint64_t argument = byte();
+    for (std::size_t left = argumentSize(info) - 1; left > 0; --left) {
+      argument = argument << 8 | byte();
+    }
+    return argument;
+  }
+
   std::uint8_t byte() { return static_cast<std::uint8_t>(*position_++); }
 
   const char* position_;
 };
 
-/// isValidUtf8() without a call for ASCII, which nearly every string is.
-inline bool isValidText(std::string_view text) {
+inline bool isAscii(std::string_view text) {
   std::uint64_t seen = 0;
-  std::size_t index = 0;
-  for (std::uint64_t word = 0; index + sizeof word <= text.size(); index += sizeof word) {
-    std::memcpy(&word, text.data() + index, sizeof word);
-    seen |= word;
+  if (text.size() >= sizeof seen) {
+    // The last word may overlap the one before it.
+    const std::size_t last = text.size() - sizeof seen;
+    std::memcpy(&seen, text.data() + last, sizeof seen);
+    for (std::uint64_t index = 0, word = 0; index < last; index += sizeof word) {
+      std::memcpy(&word, text.data() + index, sizeof word);
+      seen |= word;
+    }
+  } else {
+    for (const char character : text) {
+      seen |= static_cast<std::uint8_t>(character);
+    }
   }
-  for (; index < text.size(); ++index) {
-    seen |= static_cast<std::uint8_t>(text[index]);
-  }
-  return (seen & 0x8080'8080'8080'8080) == 0 || isValidUtf8(text);
+  return (seen & 0x8080'8080'8080'8080) == 0;
 }
+
+/// isValidUtf8() without a call for ASCII, which nearly every string is.
+inline bool isValidText(std::string_view text) { return isAscii(text) || isValidUtf8(text); }
 
 }  // namespace orvane::cbor

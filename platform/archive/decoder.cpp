@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "orvane/platform/object/record.h"
@@ -24,6 +25,9 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Kind::kObject)> 
 
 /// The peer chooses a refused class's name, so an error quotes no more of it than this.
 constexpr std::size_t kMaxQuotedName = 80;
+
+/// Room for the keys of the largest records, with those of the records around them.
+constexpr std::size_t kUsualKeyCount = 48;
 
 double halfValue(std::uint64_t bits) {
   const int exponent = static_cast<int>(bits >> 10 & 0x1f);
@@ -68,30 +72,40 @@ Uuid readUuid(Cursor& cursor) {
 }  // namespace
 
 /// Hands one record the values that it asks for. Those it does not ask for are never built.
+///
+/// Keys mostly come in the order they are asked for, so it looks no further ahead than it must. A
+/// value is then passed only once, as it is built.
 class Decoder::RecordReader final : public Coder {
  public:
-  /// Indexes the map at `cursor` and moves past it.
+  /// `cursor` is at the record's map.
   RecordReader(Decoder& decoder, std::string_view className, Cursor& cursor)
       : Coder(true),
         decoder_(decoder),
         className_(className),
+        frontier_(cursor),
         first_(decoder.keys_.size()),
-        count_(cursor.head().argument) {
-    decoder_.keys_.resize(first_ + count_);
-    for (std::size_t index = 0; index < count_; ++index) {
-      decoder_.keys_[first_ + index] = cursor.string();
-      cursor.skip();
-    }
-  }
+        count_(cursor.head().argument) {}
 
-  ~RecordReader() override { decoder_.keys_.resize(first_); }
+  /// Moves the cursor past the map.
+  void finish() {
+    while (seen_ < count_) {
+      seeNextKey();
+    }
+    passValue();
+    decoder_.keys_.resize(first_);
+  }
 
  private:
   Value decode(std::string_view key, const ClassList& allowed) override {
-    std::optional<Cursor> cursor = find(key);
-    Value value = cursor ? decoder_.value(*cursor, allowed) : Value();
-    if (cursor && !value.isPresent()) {
-      refuse(key);
+    Value value;
+    if (std::optional<Cursor> cursor = find(key)) {
+      const bool isAtFrontier = cursor->position() == frontier_.position();
+      if (!decoder_.build(value, *cursor, allowed)) {
+        refuse(key);
+      } else if (isAtFrontier) {
+        frontier_ = *cursor;
+        isBeforeValue_ = false;
+      }
     }
     return value;
   }
@@ -114,13 +128,13 @@ class Decoder::RecordReader final : public Coder {
     }
   }
 
-  /// Starts behind the last hit, since keys mostly come in the order they are asked for.
+  /// Starts behind the last hit.
   std::optional<Cursor> find(std::string_view key) {
     if (decoder_.failure_) {
       return std::nullopt;
     }
     for (std::size_t tried = 0; tried < count_; ++tried) {
-      const std::string_view candidate = decoder_.keys_[first_ + next_];
+      const std::string_view candidate = next_ < seen_ ? decoder_.keys_[first_ + next_] : seeNextKey();
       next_ = next_ + 1 < count_ ? next_ + 1 : 0;
       if (candidate == key) {
         return Cursor(candidate.data() + candidate.size());
@@ -129,12 +143,38 @@ class Decoder::RecordReader final : public Coder {
     return std::nullopt;
   }
 
+  std::string_view seeNextKey() {
+    passValue();
+    ++seen_;
+    isBeforeValue_ = true;
+    return decoder_.keys_.emplace_back(frontier_.string());
+  }
+
+  void passValue() {
+    if (std::exchange(isBeforeValue_, false)) {
+      frontier_.skip();
+    }
+  }
+
   Decoder& decoder_;
   std::string_view className_;
+  /// Behind the last key that has been seen, or behind its value.
+  Cursor& frontier_;
+  bool isBeforeValue_ = false;
   std::size_t first_;
   std::size_t count_;
+  std::size_t seen_ = 0;
   std::size_t next_ = 0;
 };
+
+inline bool Decoder::build(Value& absent, Cursor& cursor, const ClassList& allowed) {
+  // Every key and most values are strings.
+  if (cursor.major() == Major::kText && allowed.admits(Kind::kString)) {
+    new (&absent) Value(cursor.string());
+    return true;
+  }
+  return (new (&absent) Value(value(cursor, allowed)))->isPresent();
+}
 
 Value Decoder::value(Cursor& cursor, const ClassList& allowed) {
   const Kind kind = cursor.kind();
@@ -176,29 +216,53 @@ Value Decoder::value(Cursor& cursor, const ClassList& allowed) {
 }
 
 Dictionary Decoder::entries(Cursor cursor, const ClassList& allowed) {
-  const auto valueOrSkip = [&] {
+  const auto buildOrSkip = [&](Value& absent) {
     const Cursor start = cursor;
-    Value built = value(cursor, allowed);
-    if (!built.isPresent()) {
+    if (!build(absent, cursor, allowed)) {
       failure_.reset();
       cursor = start;
       cursor.skip();
     }
-    return built;
+    return absent.isPresent();
   };
 
   const std::size_t count = cursor.head().argument;
   std::vector<DictionaryEntry> kept;
   kept.reserve(count);
   for (std::size_t index = 0; index < count; ++index) {
-    Value key = valueOrSkip();
-    if (!key.isPresent()) {
+    DictionaryEntry& entry = kept.emplace_back();
+    if (!buildOrSkip(entry.key)) {
       cursor.skip();
-    } else if (Value built = valueOrSkip(); built.isPresent()) {
-      kept.push_back({std::move(key), std::move(built)});
+      kept.pop_back();
+    } else if (!buildOrSkip(entry.value)) {
+      kept.pop_back();
     }
   }
   return Dictionary(std::move(kept));
+}
+
+Value Decoder::streamed(Cursor cursor, const ClassList& allowed, const ElementSink& sink) {
+  std::vector<DictionaryEntry> members(cursor.head().argument);
+  for (auto& [key, member] : members) {
+    if (!build(key, cursor, allowed)) {
+      return {};
+    }
+    if (key != sink.key || cursor.kind() != Kind::kArray || !allowed.admits(Kind::kArray)) {
+      if (!build(member, cursor, allowed)) {
+        return {};
+      }
+      continue;
+    }
+    member = Array();
+    for (auto left = cursor.head().argument; left > 0; --left) {
+      const Value element = value(cursor, allowed);
+      if (!element.isPresent()) {
+        return {};
+      }
+      sink.take(element);
+    }
+  }
+  return Dictionary(std::move(members));
 }
 
 Ref<Error> Decoder::error() const {
@@ -207,10 +271,10 @@ Ref<Error> Decoder::error() const {
 }
 
 Value Decoder::data(std::string_view bytes) const {
-  if (bytes.size() <= bufferSize_ / 2) {
+  if (bytes.size() <= buffer_.size() / 2) {
     return Data(bytes);
   }
-  return item_.slice(static_cast<std::size_t>(bytes.data() - item_.text().data()), bytes.size());
+  return buffer_.slice(static_cast<std::size_t>(bytes.data() - buffer_.text().data()), bytes.size());
 }
 
 Value Decoder::url(Cursor& cursor) {
@@ -223,7 +287,7 @@ Value Decoder::sequence(Cursor& cursor, std::size_t count, const ClassList& allo
   std::vector<Value> members;
   members.reserve(count);
   for (std::size_t index = 0; index < count; ++index) {
-    if (!members.emplace_back(value(cursor, allowed)).isPresent()) {
+    if (!build(members.emplace_back(), cursor, allowed)) {
       return {};
     }
   }
@@ -234,9 +298,8 @@ Value Decoder::dictionary(Cursor& cursor, std::size_t count, const ClassList& al
   std::vector<DictionaryEntry> members;
   members.reserve(count);
   for (std::size_t index = 0; index < count; ++index) {
-    Value key = value(cursor, allowed);
-    if (!key.isPresent() ||
-        !members.emplace_back(std::move(key), value(cursor, allowed)).value.isPresent()) {
+    DictionaryEntry& entry = members.emplace_back();
+    if (!build(entry.key, cursor, allowed) || !build(entry.value, cursor, allowed)) {
       return {};
     }
   }
@@ -251,8 +314,10 @@ Value Decoder::record(Cursor& cursor, const ClassList& allowed) {
     return refuse(className);
   }
   Ref<Archivable> record = recordClass->create();
+  keys_.reserve(kUsualKeyCount);
   RecordReader reader(*this, className, cursor);
   record->code(reader);
+  reader.finish();
   return failure_ ? Value() : Value(Ref<Object>(std::move(record)));
 }
 

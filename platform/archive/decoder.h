@@ -9,6 +9,7 @@
 #include "orvane/platform/object/class_list.h"
 #include "orvane/platform/object/error.h"
 #include "platform/archive/cbor.h"
+#include "platform/archive/element_sink.h"
 
 namespace orvane::cbor {
 
@@ -16,8 +17,8 @@ namespace orvane::cbor {
 /// reserved for them together stays within kMaxValueCount.
 class Decoder {
  public:
-  /// `item` outlives the decoder, and lies in a buffer of `bufferSize` bytes.
-  Decoder(const Data& item, std::size_t bufferSize) : item_(item), bufferSize_(bufferSize) {}
+  /// `buffer` holds the item, and outlives the decoder.
+  explicit Decoder(const Data& buffer) : buffer_(buffer) {}
 
   /// Builds the value at `cursor` and moves past it. None when it is refused or fails to decode;
   /// the cursor is then somewhere inside it.
@@ -26,12 +27,17 @@ class Decoder {
   /// The entries of the dictionary at `cursor` that can be built.
   Dictionary entries(Cursor cursor, const ClassList& allowed);
 
+  /// As value(), for a dictionary that is admitted and has elements for `sink`.
+  Value streamed(Cursor cursor, const ClassList& allowed, const ElementSink& sink);
+
   /// Why value() has just given none.
   Ref<Error> error() const;
 
  private:
   class RecordReader;
 
+  /// As value(), but built in the place of `absent`. Returns whether there is a value now.
+  bool build(Value& absent, Cursor& cursor, const ClassList& allowed);
   Value data(std::string_view bytes) const;
   Value url(Cursor& cursor);
   template <class Collection>
@@ -40,9 +46,8 @@ class Decoder {
   Value record(Cursor& cursor, const ClassList& allowed);
   Value refuse(std::string_view what);
 
-  const Data& item_;
-  std::size_t bufferSize_;
-  /// The keys of the records being read, outermost first. Each key's value lies right behind it.
+  const Data& buffer_;
+  /// The keys seen so far of the records being read, outermost first. Each key's value lies right behind it.
   std::vector<std::string_view> keys_;
   /// The kind or class that was refused last.
   std::string_view refused_;

@@ -1,6 +1,7 @@
 #include "platform/archive/encoded.h"
 
-#include "platform/archive/cbor.h"
+#include <algorithm>
+
 #include "platform/archive/decoder.h"
 #include "platform/archive/fault.h"
 #include "platform/archive/validator.h"
@@ -10,8 +11,6 @@ namespace {
 
 constexpr ArchiveFault kMissingItem{ArchiveError::kMalformed, "the item is missing"};
 
-cbor::Cursor startOf(const Data& item) { return cbor::Cursor(item.text().data()); }
-
 }  // namespace
 
 std::optional<Encoded> Encoded::open(Data data, Ref<Error>* error) {
@@ -19,53 +18,62 @@ std::optional<Encoded> Encoded::open(Data data, Ref<Error>* error) {
     setOut(error, std::move(failure));
     return std::nullopt;
   }
-  const std::size_t size = data.size();
-  return Encoded(std::move(data), size);
+  const char* start = data.text().data();
+  return Encoded(std::move(data), start);
 }
 
 Value::Kind Encoded::kind() const {
-  return isPresent() ? startOf(item_).kind() : Value::Kind::kNone;
+  return isPresent() ? cursor().kind() : Value::Kind::kNone;
 }
 
 std::size_t Encoded::count() const {
   const Value::Kind own = kind();
   const bool hasParts = own == Value::Kind::kArray || own == Value::Kind::kDictionary;
-  return hasParts ? startOf(item_).head().argument : 0;
+  return hasParts ? cursor().head().argument : 0;
 }
 
 std::string_view Encoded::text() const {
-  return kind() == Value::Kind::kString ? startOf(item_).string() : std::string_view();
+  return kind() == Value::Kind::kString ? cursor().string() : std::string_view();
 }
 
 Encoded Encoded::entry(std::string_view key) const {
+  Encoded found;
+  findEntries({&key, 1}, {&found, 1});
+  return found;
+}
+
+void Encoded::findEntries(std::span<const std::string_view> keys, std::span<Encoded> found) const {
   if (kind() != Value::Kind::kDictionary) {
-    return {};
+    return;
   }
-  cbor::Cursor cursor = startOf(item_);
+  cbor::Cursor cursor(start_);
+  std::size_t missing = keys.size();
   for (auto left = cursor.head().argument; left > 0; --left) {
-    cbor::Cursor candidate = cursor;
-    const cbor::Head head = candidate.head();
-    if (head.major == cbor::Major::kText && candidate.take(head.argument) == key) {
-      return part(candidate.position());
+    if (cursor.major() != cbor::Major::kText) {
+      cursor.skip();
+    } else if (const std::size_t index = std::ranges::find(keys, cursor.string()) - keys.begin();
+               index < keys.size() && !found[index].isPresent()) {
+      found[index] = {buffer_, cursor.position()};
+      if (--missing == 0) {
+        return;
+      }
     }
     cursor.skip();
-    cursor.skip();
   }
-  return {};
 }
 
 Encoded Encoded::element(std::size_t index) const {
   if (kind() != Value::Kind::kArray) {
     return {};
   }
-  cbor::Cursor cursor = startOf(item_);
+  cbor::Cursor cursor(start_);
   if (index >= cursor.head().argument) {
     return {};
   }
   for (; index > 0; --index) {
     cursor.skip();
   }
-  return part(cursor.position());
+  return {buffer_, cursor.position()};
 }
 
 Value Encoded::decode(const ClassList& allowed, Ref<Error>* error) const {
@@ -75,8 +83,8 @@ Value Encoded::decode(const ClassList& allowed, Ref<Error>* error) const {
     }
     return {};
   }
-  cbor::Decoder decoder(item_, bufferSize_);
-  cbor::Cursor cursor = startOf(item_);
+  cbor::Decoder decoder(buffer_);
+  cbor::Cursor cursor(start_);
   Value value = decoder.value(cursor, allowed);
   if (!value.isPresent() && error != nullptr) {
     *error = decoder.error();
@@ -84,19 +92,18 @@ Value Encoded::decode(const ClassList& allowed, Ref<Error>* error) const {
   return value;
 }
 
+Value Encoded::decode(const ClassList& allowed, const ElementSink& sink) const {
+  if (kind() != Value::Kind::kDictionary || !allowed.admits(Value::Kind::kDictionary)) {
+    return decode(allowed);
+  }
+  return cbor::Decoder(buffer_).streamed(cursor(), allowed, sink);
+}
+
 Dictionary Encoded::decodeEntries(const ClassList& allowed) const {
   if (kind() != Value::Kind::kDictionary) {
     return {};
   }
-  return cbor::Decoder(item_, bufferSize_).entries(startOf(item_), allowed);
-}
-
-Encoded Encoded::part(const char* start) const {
-  cbor::Cursor end(start);
-  end.skip();
-  return {item_.slice(static_cast<std::size_t>(start - item_.text().data()),
-                      static_cast<std::size_t>(end.position() - start)),
-          bufferSize_};
+  return cbor::Decoder(buffer_).entries(cursor(), allowed);
 }
 
 }  // namespace orvane

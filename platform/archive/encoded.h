@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
 #include "orvane/platform/object/class_list.h"
 #include "orvane/platform/object/error.h"
 #include "orvane/platform/object/value.h"
+#include "platform/archive/cbor.h"
+#include "platform/archive/element_sink.h"
 
 namespace orvane {
 
@@ -22,7 +26,7 @@ class Encoded {
   /// Checks all of `data` in one pass that allocates nothing.
   static std::optional<Encoded> open(Data data, Ref<Error>* error = nullptr);
 
-  bool isPresent() const { return !item_.empty(); }
+  bool isPresent() const { return start_ != nullptr; }
   /// The kind that decode() would build; kNone when the item is missing.
   Value::Kind kind() const;
   /// The number of elements of an array or entries of a dictionary; else 0.
@@ -32,26 +36,42 @@ class Encoded {
 
   /// A dictionary's value for `key`, or a missing item. Linear in the dictionary's size.
   Encoded entry(std::string_view key) const;
+  /// The same for several keys, in one pass.
+  template <std::size_t N>
+  std::array<Encoded, N> entries(const std::string_view (&keys)[N]) const {
+    std::array<Encoded, N> found;
+    findEntries(keys, found);
+    return found;
+  }
   /// An array's element, or a missing item. Linear in the array's size.
   Encoded element(std::size_t index) const;
+
+  /// @name For walking an item that is present by hand
+  /// @{
+  cbor::Cursor cursor() const { return cbor::Cursor(start_); }
+  /// The item that starts at `cursor`, within this one.
+  Encoded at(cbor::Cursor cursor) && { return {std::move(buffer_), cursor.position()}; }
+  /// @}
 
   /// Builds the item. None, with an error, when it is missing or refused. A blob that makes
   /// up most of the opened data shares its buffer; nothing else keeps the buffer alive.
   Value decode(const ClassList& allowed, Ref<Error>* error = nullptr) const;
+  /// The same, but the elements that `sink` asks for go there, and their array stays empty. It may
+  /// have taken some before the item is refused.
+  Value decode(const ClassList& allowed, const ElementSink& sink) const;
 
   /// Builds a dictionary entry by entry, leaving out those that are refused or fail to decode.
   /// Empty for any other kind.
   Dictionary decodeEntries(const ClassList& allowed) const;
 
  private:
-  Encoded(Data item, std::size_t bufferSize) : item_(std::move(item)), bufferSize_(bufferSize) {}
+  Encoded(Data buffer, const char* start) : buffer_(std::move(buffer)), start_(start) {}
 
-  /// The item that starts at `start`, within this one.
-  Encoded part(const char* start) const;
+  void findEntries(std::span<const std::string_view> keys, std::span<Encoded> found) const;
 
-  Data item_;
-  /// The size of the data that was opened, all of which `item_` keeps alive.
-  std::size_t bufferSize_ = 0;
+  /// All the data that was opened, and where in it the item starts.
+  Data buffer_;
+  const char* start_ = nullptr;
 };
 
 }  // namespace orvane

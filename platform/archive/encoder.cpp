@@ -1,5 +1,6 @@
 #include "platform/archive/encoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -48,7 +49,7 @@ Head integerHead(const Value& integer) {
 }
 
 void store(const Head& head, std::uint8_t* target) {
-  *target++ = static_cast<std::uint8_t>(static_cast<unsigned>(head.major) << 5 | head.info);
+  *target++ = firstByte(head.major, head.info);
   for (std::size_t left = argumentSize(head.info); left > 0; --left) {
     *target++ = static_cast<std::uint8_t>(head.argument >> 8 * (left - 1));
   }
@@ -60,7 +61,8 @@ class Encoder {
   explicit Encoder(std::vector<std::uint8_t>& out) : out_(out), start_(out.size()), end_(start_) {}
 
   /// Returns null, or the fault for which nothing was appended.
-  const ArchiveFault* run(const Value& root) {
+  template <class Root>
+  const ArchiveFault* run(const Root& root) {
     item(root, 0);
     require(end_ - start_ <= kMaxEncodedSize, kTooManyBytes);
     out_.resize(fault_ == nullptr ? end_ : start_);
@@ -128,6 +130,12 @@ class Encoder {
     }
   }
 
+  void item(std::initializer_list<Value> elements, std::size_t depth) {
+    if (count()) {
+      sequence(elements, depth);
+    }
+  }
+
   void sequence(std::span<const Value> members, std::size_t depth) {
     if (enter(depth)) {
       head(Major::kArray, members.size());
@@ -187,9 +195,12 @@ class Encoder {
   }
 
   void string(Major major, const void* bytes, std::size_t size) {
-    head(major, size);
-    if (size > 0 && require(end_ - start_ + size <= kMaxEncodedSize, kTooManyBytes)) {
-      std::memcpy(claim(size), bytes, size);
+    const Head start = shortestHead(major, size);
+    if (require(end_ - start_ + size <= kMaxEncodedSize, kTooManyBytes)) {
+      const std::size_t headSize = 1 + argumentSize(start.info);
+      std::uint8_t* target = claim(headSize + size);
+      store(start, target);
+      std::copy_n(static_cast<const std::uint8_t*>(bytes), size, target + headSize);
     }
   }
 
@@ -224,12 +235,24 @@ class Encoder {
 }  // namespace
 }  // namespace cbor
 
-bool appendEncoded(std::vector<std::uint8_t>& out, const Value& value, Ref<Error>* error) {
-  const ArchiveFault* fault = value.isPresent() ? cbor::Encoder(out).run(value) : &kAbsentRoot;
+namespace {
+
+bool succeeded(const ArchiveFault* fault, Ref<Error>* error) {
   if (fault != nullptr) {
     setOut(error, fault->error());
   }
   return fault == nullptr;
+}
+
+}  // namespace
+
+bool appendEncoded(std::vector<std::uint8_t>& out, const Value& value, Ref<Error>* error) {
+  return succeeded(value.isPresent() ? cbor::Encoder(out).run(value) : &kAbsentRoot, error);
+}
+
+bool appendEncodedArray(std::vector<std::uint8_t>& out, std::initializer_list<Value> elements,
+                        Ref<Error>* error) {
+  return succeeded(cbor::Encoder(out).run(elements), error);
 }
 
 }  // namespace orvane

@@ -23,7 +23,7 @@ class Validator {
   explicit Validator(std::string_view bytes) : bytes_(bytes), cursor_(bytes.data()) {}
 
   Ref<Error> run() {
-    if (item(0) && require(remaining() == 0, kTrailingBytes)) {
+    if (count(1) && item(0) && require(remaining() == 0, kTrailingBytes)) {
       return nullptr;
     }
     return fault_->error("at byte " + std::to_string(bytes_.size() - remaining()));
@@ -31,9 +31,41 @@ class Validator {
 
  private:
   /// `depth` counts the collections and records around the item.
-  bool item(std::size_t depth) {
+  [[gnu::always_inline]] bool item(std::size_t depth) { return passShortText() || passOneByteItem() || anyItem(depth); }
+
+  /// @name Short cuts for most items
+  /// They leave all that is unusual or wrong to the long way.
+  /// @{
+  [[gnu::always_inline]] bool passShortText() {
+    const char* start = cursor_.position();
+    if (remaining() < kOneByte) {
+      return false;
+    }
+    const std::size_t size = static_cast<std::uint8_t>(*start) ^ firstByte(Major::kText, 0);
+    if (size >= kOneByte || !isAscii({start + 1, size})) {
+      return false;
+    }
+    cursor_.take(1 + size);
+    return true;
+  }
+
+  bool passOneByteItem() {
+    if (remaining() == 0) {
+      return false;
+    }
+    const auto first = static_cast<std::uint8_t>(*cursor_.position());
+    if (first >= kOneByte && first != firstByte(Major::kSimple, kFalse) &&
+        first != firstByte(Major::kSimple, kTrue)) {
+      return false;
+    }
+    cursor_.take(1);
+    return true;
+  }
+  /// @}
+
+  bool anyItem(std::size_t depth) {
     Head head{};
-    if (!count() || !read(head)) {
+    if (!read(head)) {
       return false;
     }
     switch (head.major) {
@@ -59,7 +91,7 @@ class Validator {
     if (!enter(head, depth)) {
       return false;
     }
-    for (auto left = head.argument * (head.major == Major::kMap ? 2 : 1); left > 0; --left) {
+    for (auto left = memberCount(head); left > 0; --left) {
       if (!item(depth + 1)) {
         return false;
       }
@@ -99,7 +131,7 @@ class Validator {
     }
     for (auto left = fields.argument; left > 0; --left) {
       std::string_view key;
-      if (!count() || !name(key) || !item(depth + 1)) {
+      if (!(passShortText() || name(key)) || !item(depth + 1)) {
         return false;
       }
     }
@@ -122,7 +154,7 @@ class Validator {
     return true;
   }
 
-  bool content(const Head& head) {
+  [[gnu::always_inline]] bool content(const Head& head) {
     if (!require(head.argument <= remaining(), kTruncated)) {
       return false;
     }
@@ -134,7 +166,7 @@ class Validator {
     return read(head) && require(head.major == major, kWrongContent);
   }
 
-  bool read(Head& head) {
+  [[gnu::always_inline]] bool read(Head& head) {
     if (!require(remaining() > 0, kTruncated)) {
       return false;
     }
@@ -149,10 +181,17 @@ class Validator {
 
   bool enter(const Head& head, std::size_t depth) {
     return require(depth < kMaxDepth, kTooManyLevels) &&
-           require(head.argument <= remaining(), kTruncated);
+           require(head.argument <= remaining(), kTruncated) && count(memberCount(head));
   }
 
-  bool count() { return require(++valueCount_ <= kMaxValueCount, kTooManyValues); }
+  static std::size_t memberCount(const Head& head) {
+    return head.argument * (head.major == Major::kMap ? 2 : 1);
+  }
+
+  bool count(std::size_t values) {
+    valueCount_ += values;
+    return require(valueCount_ <= kMaxValueCount, kTooManyValues);
+  }
 
   bool require(bool holds, const ArchiveFault& otherwise) {
     if (!holds) {

@@ -41,13 +41,11 @@ class AllowLists {
   std::map<std::string, Ref<const ClassList>, std::less<>> lists_;
 };
 
-std::optional<BrindleConnectMessage> messageIn(const Encoded& frame) {
-  OptionalString name = envelope::messageName(frame);
-  if (!name) {
+std::optional<BrindleConnectMessage> messageIn(const envelope::Contents& contents) {
+  if (!contents.holdsMessage()) {
     return std::nullopt;
   }
-  const Ref<const ClassList> allowed = AllowLists::shared().find(*name);
-  return envelope::unwrap(frame, std::move(*name), *allowed);
+  return envelope::unwrap(contents, *AllowLists::shared().find(contents.messageName.text()));
 }
 
 /// Hears all that the service sends unasked. The connection's handlers share it, so it may outlive
@@ -122,7 +120,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
     }
     if (isConnectionError(event.error, ConnectionError::kInterrupted)) {
       told->connectionClosed();
-    } else if (const auto message = messageIn(event.message)) {
+    } else if (const auto message = messageIn(envelope::contentsOf(event.message))) {
       told->handleMessage(*message);
     }
   }
@@ -183,7 +181,8 @@ void BrindleConnectClient::connectClientSendServerMessage(
         listener->deliveryQueue().async([proxy = listener->detach(ticket), reply = std::move(reply),
                                          answer = std::move(answer)]() mutable {
           proxy.reset();
-          reply(messageIn(answer.message), failureOf(answer));
+          const envelope::Contents contents = envelope::contentsOf(answer.message);
+          reply(messageIn(contents), failureOf(answer, contents.failure));
         });
       });
 }
@@ -196,8 +195,9 @@ BrindleConnectClient::connectClientSendSynchronousServerMessage(
   const Incoming answer =
       state_->connection.sendSync(envelope::wrap(message, envelope::kProxyKey, ticket));
   state_->listener->detach(ticket);
-  setOut(error, failureOf(answer));
-  return messageIn(answer.message);
+  const envelope::Contents contents = envelope::contentsOf(answer.message);
+  setOut(error, failureOf(answer, contents.failure));
+  return messageIn(contents);
 }
 
 }  // namespace orvane

@@ -1,6 +1,9 @@
 #include "platform/brindle/envelope.h"
 
+#include <string>
 #include <utility>
+
+#include "platform/ipc/failure.h"
 
 namespace orvane::envelope {
 namespace {
@@ -11,9 +14,7 @@ constexpr std::string_view kMessageNameKey = "messageName";
 constexpr std::string_view kTypeKey = "type";
 constexpr std::string_view kVersionKey = "version";
 
-Value scalar(const Encoded& frame, std::string_view key) {
-  return frame.entry(key).decode(classes<std::string, Number>());
-}
+std::int64_t integerOf(const Encoded& item) { return item.decode(classes<Number>()).integerValue(); }
 
 }  // namespace
 
@@ -28,17 +29,21 @@ Dictionary wrap(const BrindleConnectMessage& message, std::string_view key, Valu
   };
 }
 
-OptionalString messageName(const Encoded& frame) { return scalar(frame, kMessageNameKey).string(); }
+Contents contentsOf(const Encoded& frame) {
+  auto [clientID, failure, message, messageName, type, version] = frame.entries(
+      {kClientIDKey, kFailureKey, kMessageKey, kMessageNameKey, kTypeKey, kVersionKey});
+  return {std::move(clientID),    std::move(failure), std::move(message),
+          std::move(messageName), std::move(type),    std::move(version)};
+}
 
-BrindleConnectMessage unwrap(const Encoded& frame, std::string name, const ClassList& allowed) {
-  const Encoded dictionary = frame.entry(kMessageKey);
+BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed) {
   return {
-      .type = scalar(frame, kTypeKey).integerValue(),
-      .messageName = std::move(name),
-      .clientID = std::string(scalar(frame, kClientIDKey).text()),
-      .version = scalar(frame, kVersionKey).integerValue(),
-      .message = dictionary.decodeEntries(allowed),
-      .hasDictionary = dictionary.isPresent(),
+      .type = integerOf(contents.type),
+      .messageName = std::string(contents.messageName.text()),
+      .clientID = std::string(contents.clientID.text()),
+      .version = integerOf(contents.version),
+      .message = contents.message.decodeEntries(allowed),
+      .hasDictionary = contents.message.isPresent(),
   };
 }
 

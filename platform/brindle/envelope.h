@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "orvane/platform/object/class_list.h"
@@ -18,10 +16,21 @@ inline constexpr std::string_view kReportKey = "report";
 /// The dictionary that carries `message` and, unless it is absent, one more entry.
 Dictionary wrap(const BrindleConnectMessage& message, std::string_view key = {}, Value value = {});
 
-/// None when the frame holds no message.
-OptionalString messageName(const Encoded& frame);
+/// The entries of a frame, found in one pass and still to be decoded.
+struct Contents {
+  Encoded clientID;
+  Encoded failure;
+  Encoded message;
+  Encoded messageName;
+  Encoded type;
+  Encoded version;
 
-/// The message of that name. An entry that is outside `allowed` is left out.
-BrindleConnectMessage unwrap(const Encoded& frame, std::string name, const ClassList& allowed);
+  bool holdsMessage() const { return messageName.kind() == Value::Kind::kString; }
+};
+
+Contents contentsOf(const Encoded& frame);
+
+/// An entry of the message that is outside `allowed` is left out.
+BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed);
 
 }  // namespace orvane::envelope

@@ -3,7 +3,10 @@
 namespace orvane {
 
 Ref<Error> failureOf(const Incoming& answer) {
-  const Encoded reported = answer.message.entry(kFailureKey);
+  return failureOf(answer, answer.message.entry(kFailureKey));
+}
+
+Ref<Error> failureOf(const Incoming& answer, const Encoded& reported) {
   if (!reported.isPresent()) {
     return answer.error;
   }

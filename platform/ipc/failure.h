@@ -13,5 +13,7 @@ inline constexpr std::string_view kFailureKey = "error";
 /// The connection's error, else the service's, else null. When the service's error cannot be
 /// decoded, the reason for that takes its place, so that a failure never reads as success.
 Ref<Error> failureOf(const Incoming& answer);
+/// The same, for a caller that has found the entry under kFailureKey already.
+Ref<Error> failureOf(const Incoming& answer, const Encoded& reported);
 
 }  // namespace orvane

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "orvane/platform/object/class_list.h"
+#include "platform/archive/cbor.h"
 #include "platform/archive/encoder.h"
 #include "platform/archive/limits.h"
 
 namespace orvane {
 namespace {
+
+using cbor::Major;
 
 constexpr std::size_t kLengthSize = 4;
 /// Most frames are no larger, and are encoded without growing their buffer.
@@ -16,30 +18,24 @@ constexpr std::size_t kUsualFrameSize = 512;
 /// The most that a frame's buffer may be ahead of the bytes that have arrived.
 constexpr std::size_t kGrowthFactor = 4;
 
-std::optional<std::uint64_t> readUnsigned(const Encoded& item) {
-  if (item.kind() != Value::Kind::kInteger) {
-    return std::nullopt;
-  }
-  const Value number = item.decode(propertyListClasses());
-  if (number.integerValue() < 0 && !number.isLargeUnsigned()) {
-    return std::nullopt;
-  }
-  return number.unsignedValue();
-}
-
 std::optional<Frame> parseFrame(Data body) {
-  const std::optional<Encoded> item = Encoded::open(std::move(body));
-  if (!item || item->kind() != Value::Kind::kArray || item->count() != 3) {
+  std::optional<Encoded> item = Encoded::open(std::move(body));
+  if (!item) {
     return std::nullopt;
   }
-  const std::optional<std::uint64_t> kind = readUnsigned(item->element(0));
-  const std::optional<std::uint64_t> serial = readUnsigned(item->element(1));
-  Encoded message = item->element(2);
-  if (!kind || *kind > static_cast<std::uint64_t>(FrameKind::kReply) || !serial ||
-      message.kind() != Value::Kind::kDictionary) {
+  cbor::Cursor cursor = item->cursor();
+  if (const cbor::Head list = cursor.head(); list.major != Major::kArray || list.argument != 3) {
     return std::nullopt;
   }
-  return Frame{static_cast<FrameKind>(*kind), *serial, std::move(message)};
+  const cbor::Head kind = cursor.head();
+  if (kind.major != Major::kUnsigned || kind.argument > static_cast<unsigned>(FrameKind::kReply)) {
+    return std::nullopt;
+  }
+  const cbor::Head serial = cursor.head();
+  if (serial.major != Major::kUnsigned || cursor.major() != Major::kMap) {
+    return std::nullopt;
+  }
+  return Frame{static_cast<FrameKind>(kind.argument), serial.argument, std::move(*item).at(cursor)};
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> encodeFrame(FrameKind kind, std::uint64
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kUsualFrameSize);
   bytes.resize(kLengthSize);
-  if (!appendEncoded(bytes, Array{kind, serial, message}, error)) {
+  if (!appendEncodedArray(bytes, {kind, serial, message}, error)) {
     return std::nullopt;
   }
   const std::size_t length = bytes.size() - kLengthSize;
@@ -72,14 +68,17 @@ bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& 
       return false;
     }
 
-    const std::size_t taken = std::min(bytes.size(), length_ - body_.size());
-    appendToBody(bytes.first(taken));
-    bytes = bytes.subspan(taken);
-    if (body_.size() < length_) {
-      return true;
+    const auto piece = bytes.first(std::min(bytes.size(), length_ - body_.size()));
+    bytes = bytes.subspan(piece.size());
+    const bool cameWhole = piece.size() == length_;
+    if (!cameWhole) {
+      appendToBody(piece);
+      if (body_.size() < length_) {
+        return true;
+      }
     }
 
-    std::optional<Frame> frame = parseFrame(Data(std::move(body_)));
+    std::optional<Frame> frame = parseFrame(cameWhole ? Data(piece) : Data(std::move(body_)));
     if (!frame) {
       return false;
     }

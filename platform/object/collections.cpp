@@ -1,4 +1,7 @@
+#include <endian.h>
+
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "orvane/platform/object/value.h"
@@ -24,12 +27,31 @@ void adopt(Storage<T>& storage, std::vector<T> items) {
   }
 }
 
-/// The order of Value, with a short cut for strings, which nearly all keys are.
-std::weak_ordering compareKey(const Value& key, std::string_view other) {
-  return key.isString() ? key.text() <=> other : key.kind() <=> Value::Kind::kString;
+/// The first eight bytes of a text, filled up with zeros, as a number that orders as they do.
+inline std::uint64_t leadingBytes(std::string_view text) {
+  std::uint64_t bytes = 0;
+  if (text.size() >= sizeof bytes) {
+    std::memcpy(&bytes, text.data(), sizeof bytes);
+    return be64toh(bytes);
+  }
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    bytes |= std::uint64_t{static_cast<std::uint8_t>(text[index])} << (56 - 8 * index);
+  }
+  return bytes;
 }
 
-std::weak_ordering compareKey(const Value& key, const Value& other) {
+/// The order of Value, with a short cut for strings, which nearly all keys are. Most of them differ
+/// within the first few bytes, sooner than a call of memcmp() pays.
+inline std::weak_ordering compareKey(const Value& key, std::string_view other) {
+  if (!key.isString()) {
+    return key.kind() <=> Value::Kind::kString;
+  }
+  const std::string_view text = key.text();
+  const auto order = leadingBytes(text) <=> leadingBytes(other);
+  return order != 0 ? order : text <=> other;
+}
+
+inline std::weak_ordering compareKey(const Value& key, const Value& other) {
   return other.isString() ? compareKey(key, other.text()) : key <=> other;
 }
 
@@ -37,18 +59,40 @@ std::weak_ordering compareKey(const Value& key, const Value& other) {
 /// in order already, and costs one pass.
 template <class T, class KeyOf>
 void makeStrictlyOrdered(std::vector<T>& items, KeyOf keyOf) {
-  const auto isBefore = [keyOf](const T& left, const T& right) {
-    return compareKey(keyOf(left), keyOf(right)) < 0;
-  };
-  const auto isNotBefore = [isBefore](const T& left, const T& right) {
-    return !isBefore(left, right);
+  const auto isNotBefore = [keyOf](const T& left, const T& right) {
+    return compareKey(keyOf(left), keyOf(right)) >= 0;
   };
   if (std::adjacent_find(items.begin(), items.end(), isNotBefore) == items.end()) {
     return;
   }
-  std::reverse(items.begin(), items.end());
-  std::stable_sort(items.begin(), items.end(), isBefore);
-  items.erase(std::unique(items.begin(), items.end(), isNotBefore), items.end());
+
+  // Long strings lie all over the heap. Sorting by their leading bytes seldom has to visit them.
+  struct Handle {
+    std::uint64_t leading;
+    T* item;
+  };
+  const auto compare = [keyOf](const Handle& left, const Handle& right) -> std::weak_ordering {
+    const bool isDecided = left.leading != right.leading && left.leading != 0 && right.leading != 0;
+    return isDecided ? left.leading <=> right.leading : keyOf(*left.item) <=> keyOf(*right.item);
+  };
+  std::vector<Handle> handles;
+  handles.reserve(items.size());
+  for (T& item : items) {
+    handles.push_back({leadingBytes(keyOf(item).text()), &item});
+  }
+  std::sort(handles.begin(), handles.end(), [compare](const Handle& left, const Handle& right) {
+    const auto order = compare(left, right);
+    return order != 0 ? order < 0 : left.item < right.item;
+  });
+
+  std::vector<T> ordered;
+  ordered.reserve(items.size());
+  for (std::size_t index = 0; index < handles.size(); ++index) {
+    if (index + 1 == handles.size() || compare(handles[index], handles[index + 1]) != 0) {
+      ordered.push_back(std::move(*handles[index].item));
+    }
+  }
+  items = std::move(ordered);
 }
 
 /// Where a key is among ordered entries, or where it belongs.
@@ -87,8 +131,9 @@ bool isWhole(const DictionaryEntry& entry) {
 
 template <class Entry>
 void store(std::vector<DictionaryEntry>& entries, Entry&& entry) {
-  const Place place = locate(entries, entry.key);
-  if (place.isTaken) {
+  if (entries.empty() || compareKey(entries.back().key, entry.key) < 0) {
+    entries.push_back(std::forward<Entry>(entry));
+  } else if (const Place place = locate(entries, entry.key); place.isTaken) {
     entries[place.index].value = std::forward<Entry>(entry).value;
   } else {
     entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place.index),
@@ -154,6 +199,8 @@ void Dictionary::remove(const Value& key) {
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(place.index));
   }
 }
+
+void Dictionary::reserve(std::size_t count) { entries_.write().reserve(count); }
 
 Set::Set(std::initializer_list<Value> members) : Set(std::vector<Value>(members)) {}
 

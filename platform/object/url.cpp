@@ -15,11 +15,25 @@ namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
-bool isPathCharacter(char character) {
-  return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-         (character >= '0' && character <= '9') ||
-         std::string_view("/-._~!$&'()*+,;=:@").find(character) != kNowhere;
-}
+/// Letters, digits and some punctuation.
+class CharacterSet {
+ public:
+  consteval explicit CharacterSet(std::string_view punctuation) {
+    for (std::size_t code = 0; code < members_.size(); ++code) {
+      members_[code] = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+                       (code >= '0' && code <= '9') ||
+                       punctuation.find(static_cast<char>(code)) != kNowhere;
+    }
+  }
+
+  bool contains(char character) const { return members_[static_cast<std::uint8_t>(character)]; }
+
+ private:
+  std::array<bool, 256> members_{};
+};
+
+constexpr CharacterSet kPathCharacters("/-._~!$&'()*+,;=:@");
+constexpr CharacterSet kUrlCharacters("/-._~!$&'()*+,;=:@?#[]");
 
 /// The byte of the percent escape that `text` begins with, if it does.
 std::optional<std::uint8_t> escapedByte(std::string_view text) {
@@ -36,7 +50,7 @@ std::string percentEncoded(std::string_view path) {
   std::string encoded;
   encoded.reserve(path.size());
   for (const char character : path) {
-    if (isPathCharacter(character)) {
+    if (kPathCharacters.contains(character)) {
       encoded += character;
     } else {
       const auto byte = static_cast<std::uint8_t>(character);
@@ -98,8 +112,7 @@ std::optional<Url> Url::parse(std::string_view text) {
     return std::nullopt;
   }
   for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(1)) {
-    if (!isPathCharacter(rest.front()) && std::string_view("?#[]").find(rest.front()) == kNowhere &&
-        !escapedByte(rest)) {
+    if (!kUrlCharacters.contains(rest.front()) && !escapedByte(rest)) {
       return std::nullopt;
     }
   }

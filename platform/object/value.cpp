@@ -43,25 +43,24 @@ void Value::withOwningMember(Use use) const {
   }
 }
 
-template <class Other>
-void Value::constructFrom(Other&& other) noexcept {
-  kind_ = other.kind_;
-  isPlain_ = other.isPlain_;
-  isLargeUnsigned_ = other.isLargeUnsigned_;
-  if (isPlain_) {
-    std::construct_at(&plain_, other.plain_);
-  } else {
-    withOwningMember([&](auto member) {
-      std::construct_at(&(this->*member), std::forward<Other>(other).*member);
-    });
-  }
+void Value::constructOwningMember(const Value& other) noexcept {
+  withOwningMember([&](auto member) { std::construct_at(&(this->*member), other.*member); });
+}
+
+void Value::constructOwningMember(Value&& other) noexcept {
+  withOwningMember(
+      [&](auto member) { std::construct_at(&(this->*member), std::move(other.*member)); });
+}
+
+void Value::holdLongString(std::string_view text) {
+  std::construct_at(&data_, text);
+  isPlain_ = false;
 }
 
 void Value::release() noexcept {
   withOwningMember([this](auto member) { std::destroy_at(&(this->*member)); });
 }
 
-Value::Value(const char* text) : Value(text != nullptr ? Value(std::string_view(text)) : Value()) {}
 Value::Value(Data data) : data_(std::move(data)), kind_(Kind::kData) {}
 Value::Value(Date date) : Value(Kind::kDate, {.date = date}) {}
 Value::Value(Url url) : url_(std::make_shared<const Url>(std::move(url))), kind_(Kind::kUrl) {}
@@ -71,16 +70,6 @@ Value::Value(Dictionary dictionary)
     : dictionary_(std::move(dictionary)), kind_(Kind::kDictionary) {}
 Value::Value(Set set) : set_(std::move(set)), kind_(Kind::kSet) {}
 
-Value::Value(std::string_view text) : Value(Kind::kString, {.text = {}}) {
-  ShortString& held = plain_.text;
-  if (text.size() <= held.characters.size()) {
-    held.size = static_cast<std::uint8_t>(text.copy(held.characters.data(), text.size()));
-  } else {
-    std::construct_at(&data_, text);
-    isPlain_ = false;
-  }
-}
-
 Value::Value(Ref<Object> object) : Value() {
   if (object) {
     std::construct_at(&object_, std::move(object));
@@ -88,9 +77,6 @@ Value::Value(Ref<Object> object) : Value() {
     isPlain_ = false;
   }
 }
-
-Value::Value(const Value& other) { constructFrom(other); }
-Value::Value(Value&& other) noexcept { constructFrom(std::move(other)); }
 
 Value& Value::operator=(Value&& other) noexcept {
   if (this == &other) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,8 @@ class ORVANE_EXPORT Dictionary {
   /// Does nothing when the key or the value is absent.
   void set(Value key, Value value);
   void remove(const Value& key);
+  /// Makes room for `count` entries in all.
+  void reserve(std::size_t count);
 
   bool operator==(const Dictionary& other) const;
 
@@ -135,9 +138,15 @@ class ORVANE_EXPORT Value {
     isLargeUnsigned_ = plain_.integer < 0;
   }
   Value(double real) : Value(Kind::kReal, {.real = real}) {}
-  Value(std::string_view text);
+  Value(std::string_view text) : Value(Kind::kString, {.text = {}}) {
+    if (text.size() <= plain_.text.characters.size()) {
+      plain_.text.assign(text);
+    } else {
+      holdLongString(text);
+    }
+  }
   Value(const std::string& text) : Value(std::string_view(text)) {}
-  Value(const char* text);
+  Value(const char* text) : Value(text != nullptr ? Value(std::string_view(text)) : Value()) {}
   Value(Data data);
   Value(Date date);
   Value(Url url);
@@ -170,8 +179,8 @@ class ORVANE_EXPORT Value {
   Value(const std::vector<T>& elements)
       : Value(Array(std::vector<Value>(elements.begin(), elements.end()))) {}
 
-  Value(const Value& other);
-  Value(Value&& other) noexcept;
+  Value(const Value& other) { constructFrom(other); }
+  Value(Value&& other) noexcept { constructFrom(std::move(other)); }
   Value& operator=(const Value& other);
   Value& operator=(Value&& other) noexcept;
   ~Value() {
@@ -245,6 +254,10 @@ class ORVANE_EXPORT Value {
   struct ShortString {
     std::array<char, 23> characters;
     std::uint8_t size;
+
+    void assign(std::string_view text) {
+      size = static_cast<std::uint8_t>(text.copy(characters.data(), text.size()));
+    }
   };
 
   /// What owns nothing, and is copied as bytes.
@@ -263,7 +276,19 @@ class ORVANE_EXPORT Value {
   void withOwningMember(Use use) const;
   /// Copies or moves `other` into a value that owns nothing.
   template <class Other>
-  ORVANE_HIDDEN void constructFrom(Other&& other) noexcept;
+  void constructFrom(Other&& other) noexcept {
+    kind_ = other.kind_;
+    isPlain_ = other.isPlain_;
+    isLargeUnsigned_ = other.isLargeUnsigned_;
+    if (isPlain_) {
+      std::construct_at(&plain_, other.plain_);
+    } else {
+      constructOwningMember(std::forward<Other>(other));
+    }
+  }
+  void constructOwningMember(const Value& other) noexcept;
+  void constructOwningMember(Value&& other) noexcept;
+  void holdLongString(std::string_view text);
   void release() noexcept;
 
   // Not a std::variant, which with this many alternatives makes an indirect call for every copy,

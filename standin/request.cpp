@@ -67,7 +67,7 @@ void Request::replyEncoded(const Data& reply) const {
   const auto first = reply.bytes().first(std::min(reply.size(), kMostCopiedBytes));
   const FrameStart start = replyStart(serial_, reply.size());
   std::array<std::uint8_t, sizeof start + kMostCopiedBytes> bytes;
-  std::ranges::copy(first, std::ranges::copy(start, bytes.begin()).out);
+  std::copy(first.begin(), first.end(), std::copy(start.begin(), start.end(), bytes.begin()));
   peer_->send({bytes.data(), start.size() + first.size()}, reply.bytes().subspan(first.size()));
 }
 

@@ -167,13 +167,17 @@ class Decoder::RecordReader final : public Coder {
   std::size_t next_ = 0;
 };
 
-inline bool Decoder::build(Value& absent, Cursor& cursor, const ClassList& allowed) {
-  // Every key and most values are strings.
+[[gnu::always_inline]] inline bool Decoder::build(Value& absent, Cursor& cursor,
+                                                  const ClassList& allowed) {
+  // Every key is a string, and most values are strings or counts.
   if (cursor.major() == Major::kText && allowed.admits(Kind::kString)) {
     new (&absent) Value(cursor.string());
-    return true;
+  } else if (cursor.major() == Major::kUnsigned && allowed.admits(Kind::kInteger)) {
+    new (&absent) Value(cursor.head().argument);
+  } else {
+    new (&absent) Value(value(cursor, allowed));
   }
-  return (new (&absent) Value(value(cursor, allowed)))->isPresent();
+  return absent.isPresent();
 }
 
 Value Decoder::value(Cursor& cursor, const ClassList& allowed) {

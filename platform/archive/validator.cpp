@@ -31,16 +31,18 @@ class Validator {
 
  private:
   /// `depth` counts the collections and records around the item.
-  [[gnu::always_inline]] bool item(std::size_t depth) { return passShortText() || passOneByteItem() || anyItem(depth); }
+  [[gnu::always_inline]] bool item(std::size_t depth) {
+    return passShortText() || passNumberOrBoolean() || anyItem(depth);
+  }
 
   /// @name Short cuts for most items
-  /// They leave all that is unusual or wrong to the long way.
+  /// They leave to the long way all that is unusual, wrong or near the end.
   /// @{
   [[gnu::always_inline]] bool passShortText() {
-    const char* start = cursor_.position();
     if (remaining() < kOneByte) {
       return false;
     }
+    const char* start = cursor_.position();
     const std::size_t size = static_cast<std::uint8_t>(*start) ^ firstByte(Major::kText, 0);
     if (size >= kOneByte || !isAscii({start + 1, size})) {
       return false;
@@ -49,16 +51,16 @@ class Validator {
     return true;
   }
 
-  bool passOneByteItem() {
-    if (remaining() == 0) {
+  [[gnu::always_inline]] bool passNumberOrBoolean() {
+    if (remaining() <= argumentSize(kEightBytes)) {
       return false;
     }
     const auto first = static_cast<std::uint8_t>(*cursor_.position());
-    if (first >= kOneByte && first != firstByte(Major::kSimple, kFalse) &&
-        first != firstByte(Major::kSimple, kTrue)) {
+    if (first > firstByte(Major::kUnsigned, kEightBytes) &&
+        first != firstByte(Major::kSimple, kFalse) && first != firstByte(Major::kSimple, kTrue)) {
       return false;
     }
-    cursor_.take(1);
+    cursor_.take(1 + argumentSize(first & 0x1f));
     return true;
   }
   /// @}

@@ -16,6 +16,9 @@ constexpr std::size_t kBatchingThreshold = 16;
 constexpr std::chrono::milliseconds kFirstRetryDelay{1};
 constexpr std::chrono::milliseconds kLongestRetryDelay{128};
 
+/// Blocking calls that end within this time of one another are frequent.
+constexpr std::chrono::microseconds kFrequentCallInterval{200};
+
 Incoming unsendable(const Ref<Error>& cause) {
   return {.error = makeConnectionError(ConnectionError::kUnsendable, cause)};
 }
@@ -98,6 +101,7 @@ Incoming Connection::State::sendSync(const Dictionary& request) {
     read(lock, Blocking::kYes);
   }
   --blockedCallers_;
+  keepLinkIfCallsAreFrequent();
   finishTurn(lock);
   return std::move(*answer);
 }
@@ -123,6 +127,9 @@ void Connection::State::retryConnect(std::chrono::milliseconds lastDelay) {
 
 void Connection::State::socketIsReady(SocketWatch::Events ready) {
   Lock lock(mutex_);
+  if (link_) {
+    link_->isKept = false;
+  }
   if (ready.output) {
     flush();
   }
@@ -198,6 +205,17 @@ void Connection::State::read(Lock& lock, Blocking blocking) {
   }
 }
 
+void Connection::State::keepLinkIfCallsAreFrequent() {
+  if (!link_ || link_->isKept) {
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (now - std::exchange(link_->lastBlockingCall, now) < kFrequentCallInterval) {
+    link_->isKept = true;
+    link_->watch->remind();
+  }
+}
+
 bool Connection::State::accept(Frame frame) {
   if (frame.kind == FrameKind::kMessage) {
     raiseEvent({.message = std::move(frame.message)});
@@ -244,7 +262,8 @@ Ref<Error> Connection::State::fail(ConnectionError code, const Ref<Error>& under
 
 void Connection::State::finishTurn(Lock& lock) {
   if (link_) {
-    link_->watch->watchFor({.input = blockedCallers_ == 0, .output = !unsent_.empty()});
+    const bool isForCallers = blockedCallers_ > 0 || (link_->isKept && inFlight_.empty());
+    link_->watch->watchFor({.input = !isForCallers, .output = !unsent_.empty()});
   }
   lock.unlock();
   handlers_.run();

@@ -27,6 +27,10 @@ namespace orvane {
 /// it is one of them, and the I/O thread does not even watch for input: passing a reply from thread
 /// to thread would add a third to the round trip. Otherwise it is the I/O thread.
 ///
+/// Taking the socket from the I/O thread and giving it back costs a system call each way. So when
+/// blocking calls come close on one another, the socket is kept for the next one, until the watch's
+/// reminder or an asynchronous request. An event may wait that long; a hang-up is seen at once.
+///
 /// **Writing** is done under the mutex and never blocks. The I/O thread writes what the socket does
 /// not take at once, so a blocked caller is free to read from a peer that writes first.
 ///
@@ -51,6 +55,9 @@ class Connection::State : public std::enable_shared_from_this<State> {
     FrameSocket socket;
     std::unique_ptr<SocketWatch> watch;
     bool hasReader = false;
+    /// Kept from the I/O thread for the next blocking call. A reminder is then on its way.
+    bool isKept = false;
+    std::chrono::steady_clock::time_point lastBlockingCall;
   };
 
   /// @name Called without the mutex
@@ -70,6 +77,7 @@ class Connection::State : public std::enable_shared_from_this<State> {
   bool canRead() const { return link_ && !link_->hasReader; }
   /// Reads once, letting go of the mutex meanwhile. Requires canRead().
   void read(Lock& lock, Blocking blocking);
+  void keepLinkIfCallsAreFrequent();
   /// False for a frame that a service must not send.
   bool accept(Frame frame);
   void raiseEvent(Incoming event);

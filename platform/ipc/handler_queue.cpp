@@ -8,10 +8,14 @@ void HandlerQueue::add(Connection::Handler handler, Incoming incoming) {
   if (handler) {
     const std::lock_guard lock(mutex_);
     calls_.push_back({std::move(handler), std::move(incoming)});
+    hasCalls_.store(true, std::memory_order_relaxed);
   }
 }
 
 void HandlerQueue::run() {
+  if (!hasCalls_.load(std::memory_order_relaxed)) {
+    return;
+  }
   std::list<Call> finished;  // Outlives the lock.
   std::unique_lock lock(mutex_);
   if (isRunning_) {
@@ -20,6 +24,7 @@ void HandlerQueue::run() {
   isRunning_ = true;
   while (!calls_.empty()) {
     std::list<Call> batch = std::exchange(calls_, {});
+    hasCalls_.store(false, std::memory_order_relaxed);
     lock.unlock();
     for (Call& call : batch) {
       call.handler(std::move(call.incoming));

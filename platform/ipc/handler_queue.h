@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <list>
 #include <mutex>
 
@@ -26,6 +27,8 @@ class HandlerQueue {
 
   std::mutex mutex_;
   std::list<Call> calls_;
+  /// Whether `calls_` holds any, for a look without the lock.
+  std::atomic<bool> hasCalls_ = false;
   bool isRunning_ = false;
 };
 

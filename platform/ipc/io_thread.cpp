@@ -1,6 +1,7 @@
 #include "platform/ipc/io_thread.h"
 
 #include <sys/epoll.h>
+#include <sys/timerfd.h>
 
 #include <array>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/queue/thread.h"
 
@@ -47,13 +49,26 @@ class IoThread {
     callbacks_.erase(key);
   }
 
+  void remind(std::uint64_t key) {
+    const std::lock_guard lock(mutex_);
+    if (reminders_.empty()) {
+      setTimer(SocketWatch::kReminderDelay);
+    }
+    reminders_.push_back(key);
+  }
+
  private:
+  static constexpr std::uint64_t kTimerKey = 0;
+
   bool ensureRunning() {
     if (epoll_.isOpen()) {
       return true;
     }
     Descriptor epoll(epoll_create1(EPOLL_CLOEXEC));
-    if (!epoll.isOpen()) {
+    Descriptor timer(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC));
+    epoll_event expiry{.events = EPOLLIN | EPOLLET, .data = {.u64 = kTimerKey}};
+    if (!epoll.isOpen() || !timer.isOpen() ||
+        epoll_ctl(epoll.number(), EPOLL_CTL_ADD, timer.number(), &expiry) != 0) {
       return false;
     }
     if (!startThread("orvane.io", [this, number = epoll.number()] { run(number); })) {
@@ -61,7 +76,14 @@ class IoThread {
       return false;
     }
     epoll_ = std::move(epoll);
+    timer_ = std::move(timer);
     return true;
+  }
+
+  /// `delay` is less than a second. Setting the timer clears its last expiry, so it is never read.
+  void setTimer(std::chrono::nanoseconds delay) {
+    const itimerspec once{.it_value = {.tv_nsec = delay.count()}};
+    timerfd_settime(timer_.number(), 0, &once, nullptr);
   }
 
   bool control(int operation, int socket, std::uint64_t key, std::uint32_t events) {
@@ -77,11 +99,28 @@ class IoThread {
         return;  // The host has closed a descriptor that is not its own.
       }
       for (int i = 0; i < count; ++i) {
-        if (const auto callback = find(events[i].data.u64)) {
-          (*callback)({.input = (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0,
+        if (events[i].data.u64 == kTimerKey) {
+          callReminders();
+        } else {
+          call(events[i].data.u64, {.input = (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0,
                        .output = (events[i].events & EPOLLOUT) != 0});
         }
       }
+    }
+  }
+
+  void callReminders() {
+    std::unique_lock lock(mutex_);
+    const std::vector<std::uint64_t> due = std::exchange(reminders_, {});
+    lock.unlock();
+    for (const std::uint64_t key : due) {
+      call(key, {});
+    }
+  }
+
+  void call(std::uint64_t key, SocketWatch::Events ready) {
+    if (const auto callback = find(key)) {
+      (*callback)(ready);
     }
   }
 
@@ -92,9 +131,12 @@ class IoThread {
   }
 
   std::mutex mutex_;
-  /// Set before the first watch exists, and never changed after.
+  /// Both are set before the first watch exists, and never changed after.
   Descriptor epoll_;
-  std::uint64_t lastKey_ = 0;
+  Descriptor timer_;
+  std::uint64_t lastKey_ = kTimerKey;
+  /// The timer runs while there are any.
+  std::vector<std::uint64_t> reminders_;
   std::map<std::uint64_t, std::shared_ptr<SocketWatch::Callback>> callbacks_;
 };
 
@@ -117,5 +159,7 @@ void SocketWatch::watchFor(Events events) {
     IoThread::shared().change(socket_, key_, events);
   }
 }
+
+void SocketWatch::remind() const { IoThread::shared().remind(key_); }
 
 }  // namespace orvane

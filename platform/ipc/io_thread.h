@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +39,10 @@ class SocketWatch {
 
   /// Costs nothing when nothing changes. One thread at a time may call it.
   void watchFor(Events events);
+
+  /// Has the callback called once, with no event, within kReminderDelay of real time.
+  void remind() const;
+  static constexpr std::chrono::milliseconds kReminderDelay{4};
 
  private:
   SocketWatch(int socket, std::uint64_t key) : socket_(socket), key_(key) {}

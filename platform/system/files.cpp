@@ -129,8 +129,7 @@ bool installFile(const std::string& path, const Data& content, decltype(moveOver
 }  // namespace
 
 bool fileExists(const std::string& path) {
-  struct stat status {};
-  return stat(kernelPath(path), &status) == 0;
+  return faccessat(AT_FDCWD, kernelPath(path), F_OK, AT_EACCESS) == 0;
 }
 
 OptionalString realPath(const std::string& path) {

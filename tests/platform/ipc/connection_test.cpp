@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "orvane/platform/queue/queue.h"
+#include "platform/ipc/io_thread.h"
 #include "tests/platform/ipc/connection_fixture.h"
 
 namespace orvane {
@@ -104,10 +105,37 @@ TEST_F(ConnectionTest, BlockingCallsDoNotWakeTheIoThread) {
   seen.take();
 
   const long before = ioThreadSleeps();
+  const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 1000; ++i) {
     connection.sendSync({});
   }
-  EXPECT_LT(ioThreadSleeps() - before, 20);
+  // A reminder may also have to wait for a lock or two.
+  const long sleeps = ioThreadSleeps() - before;
+  const auto reminders = (std::chrono::steady_clock::now() - start) / SocketWatch::kReminderDelay;
+  EXPECT_LT(sleeps, 20 + 3 * reminders);
+}
+
+TEST_F(ConnectionTest, HearsThePeerAfterARunOfBlockingCallsAndThenSleeps) {
+  Service service(kServiceName, echo, /*recordsRequests=*/false);
+  const auto makeCalls = [&] {
+    for (int i = 0; i < 100; ++i) {
+      connection.sendSync({});
+    }
+  };
+  for (int round = 0; round < 5; ++round) {
+    makeCalls();
+    service.push(saying("news"));
+    EXPECT_EQ(seen.take(), "event: news");
+  }
+
+  makeCalls();
+  const long before = ioThreadSleeps();
+  std::this_thread::sleep_for(25 * SocketWatch::kReminderDelay);
+  EXPECT_LT(ioThreadSleeps() - before, 5);
+
+  makeCalls();
+  service.kill();
+  EXPECT_EQ(seen.take(), "event: connection interrupted");
 }
 
 TEST_F(ConnectionTest, LeavesNoDescriptorToAProgramThatTheHostStarts) {

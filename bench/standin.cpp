@@ -85,10 +85,11 @@ class CatalogueReplies {
   std::size_t largeQuerySize() const { return largeQuery_.size(); }
 
   void operator()(const Request& request) {
-    const Encoded& message = request.encoded();
-    const Value action = message.entry("messageAction").decode(propertyListClasses());
-    const std::string_view assetType = message.entry("AssetType").text();
-    const bool namesAsset = assetType == kAssetType && message.entry("AssetId").text() == kAssetId;
+    const auto [id, type, command] =
+        request.encoded().entries({"AssetId", "AssetType", "messageAction"});
+    const std::int64_t action = command.decode(propertyListClasses()).integerValue();
+    const std::string_view assetType = type.text();
+    const bool namesAsset = assetType == kAssetType && id.text() == kAssetId;
 
     if (action == ZV_REFRESH_ASSET_STATE && namesAsset) {
       request.replyEncoded(state_);

@@ -54,8 +54,8 @@ const std::vector<RemoteInterface>& interfaces() {
 
 void readAsEveryChannel(const Encoded& message) {
   message.decodeEntries(propertyListClasses());
-  if (const OptionalString name = envelope::messageName(message)) {
-    envelope::unwrap(message, *name, classes<Error>());
+  if (const auto contents = envelope::contentsOf(message); contents.holdsMessage()) {
+    envelope::unwrap(contents, classes<Error>());
   }
   for (const RemoteInterface& interface : interfaces()) {
     Ref<Error> error;

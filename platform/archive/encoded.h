@@ -26,7 +26,7 @@ class Encoded {
   /// Checks all of `data` in one pass that allocates nothing.
   static std::optional<Encoded> open(Data data, Ref<Error>* error = nullptr);
 
-  bool isPresent() const { return start_ != nullptr; }
+  bool isPresent() const { return !buffer_.empty(); }
   /// The kind that decode() would build; kNone when the item is missing.
   Value::Kind kind() const;
   /// The number of elements of an array or entries of a dictionary; else 0.

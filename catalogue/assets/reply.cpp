@@ -5,7 +5,8 @@
 
 namespace orvane {
 
-std::optional<Dictionary> ArchivedDictionary::readFrom(const Value& reply, const ElementSink* sink) const {
+std::optional<Dictionary> ArchivedDictionary::readFrom(const Value& reply,
+                                                       const ElementSink* sink) const {
   const Data* data = reply[key].data();
   if (data == nullptr) {
     ORVANE_LOG_INFO(catalogueLog(), missingRecord);

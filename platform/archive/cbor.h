@@ -90,7 +90,8 @@ class Cursor {
   /// The kind of the item that starts here.
   Value::Kind kind() const {
     using enum Value::Kind;
-    static constexpr Value::Kind kKinds[] = {kInteger, kInteger, kData, kString, kArray, kDictionary};
+    static constexpr Value::Kind kKinds[] = {kInteger, kInteger, kData,
+                                             kString,  kArray,   kDictionary};
     return major() < Major::kTag ? kKinds[static_cast<std::size_t>(major())] : taggedOrSimpleKind();
   }
 

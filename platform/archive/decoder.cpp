@@ -134,7 +134,8 @@ class Decoder::RecordReader final : public Coder {
       return std::nullopt;
     }
     for (std::size_t tried = 0; tried < count_; ++tried) {
-      const std::string_view candidate = next_ < seen_ ? decoder_.keys_[first_ + next_] : seeNextKey();
+      const std::string_view candidate =
+          next_ < seen_ ? decoder_.keys_[first_ + next_] : seeNextKey();
       next_ = next_ + 1 < count_ ? next_ + 1 : 0;
       if (candidate == key) {
         return Cursor(candidate.data() + candidate.size());
@@ -278,7 +279,8 @@ Value Decoder::data(std::string_view bytes) const {
   if (bytes.size() <= buffer_.size() / 2) {
     return Data(bytes);
   }
-  return buffer_.slice(static_cast<std::size_t>(bytes.data() - buffer_.text().data()), bytes.size());
+  return buffer_.slice(static_cast<std::size_t>(bytes.data() - buffer_.text().data()),
+                       bytes.size());
 }
 
 Value Decoder::url(Cursor& cursor) {

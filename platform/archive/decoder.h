@@ -47,7 +47,8 @@ class Decoder {
   Value refuse(std::string_view what);
 
   const Data& buffer_;
-  /// The keys seen so far of the records being read, outermost first. Each key's value lies right behind it.
+  /// The keys seen so far of the records being read, outermost first. Each key's value lies right
+  /// behind it.
   std::vector<std::string_view> keys_;
   /// The kind or class that was refused last.
   std::string_view refused_;

@@ -22,9 +22,7 @@ std::optional<Encoded> Encoded::open(Data data, Ref<Error>* error) {
   return Encoded(std::move(data), start);
 }
 
-Value::Kind Encoded::kind() const {
-  return isPresent() ? cursor().kind() : Value::Kind::kNone;
-}
+Value::Kind Encoded::kind() const { return isPresent() ? cursor().kind() : Value::Kind::kNone; }
 
 std::size_t Encoded::count() const {
   const Value::Kind own = kind();

@@ -14,7 +14,9 @@ constexpr std::string_view kMessageNameKey = "messageName";
 constexpr std::string_view kTypeKey = "type";
 constexpr std::string_view kVersionKey = "version";
 
-std::int64_t integerOf(const Encoded& item) { return item.decode(classes<Number>()).integerValue(); }
+std::int64_t integerOf(const Encoded& item) {
+  return item.decode(classes<Number>()).integerValue();
+}
 
 }  // namespace
 

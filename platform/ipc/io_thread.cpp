@@ -102,8 +102,9 @@ class IoThread {
         if (events[i].data.u64 == kTimerKey) {
           callReminders();
         } else {
-          call(events[i].data.u64, {.input = (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0,
-                       .output = (events[i].events & EPOLLOUT) != 0});
+          call(events[i].data.u64,
+               {.input = (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0,
+                .output = (events[i].events & EPOLLOUT) != 0});
         }
       }
     }

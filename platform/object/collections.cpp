@@ -42,7 +42,8 @@ inline std::uint64_t leadingBytes(std::string_view text) {
 
 /// The order of Value, with a short cut for strings, which nearly all keys are. Most differ in
 /// their leading bytes, and need no call of memcmp().
-[[gnu::always_inline]] inline std::weak_ordering compareKey(const Value& key, std::string_view other) {
+[[gnu::always_inline]] inline std::weak_ordering compareKey(const Value& key,
+                                                            std::string_view other) {
   if (!key.isString()) {
     return key.kind() <=> Value::Kind::kString;
   }

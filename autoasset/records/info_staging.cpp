@@ -95,7 +95,7 @@ void ZVAutoAssetInfoStaging::fullDescription(const OptionalString& messageName,
       const Dictionary available = availableInGroup(group, byGroupAvailableForStagingAttributes());
       ORVANE_LOG_INFO(autoStagerLog(), "\n>%{public}@> byGroupAvailableForStaging[%@]:%{public}@",
                       label, stageGroupLabel(group),
-                      available.empty() ? "NONE" : "\n" + safeSummary(available));
+                      available.empty() ? "NONE" : formatText("\n%@", safeSummary(available)));
     }
   }
   if (allAvailableForStagingAttributes()) {

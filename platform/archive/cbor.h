@@ -70,7 +70,7 @@ class Cursor {
 
   Major major() const { return static_cast<Major>(static_cast<std::uint8_t>(*position_) >> 5); }
 
-  Head head() {
+  [[gnu::always_inline]] Head head() {
     const std::uint8_t first = byte();
     const std::uint8_t info = first & 0x1f;
     return {static_cast<Major>(first >> 5), info, info < kOneByte ? info : argument(info)};
@@ -82,7 +82,7 @@ class Cursor {
   }
 
   /// The content of a text or byte string.
-  std::string_view string() { return take(head().argument); }
+  [[gnu::always_inline]] std::string_view string() { return take(head().argument); }
 
   /// Moves past one whole item.
   void skip();
@@ -98,7 +98,7 @@ class Cursor {
  private:
   Value::Kind taggedOrSimpleKind() const;
 
-  std::uint64_t argument(std::uint8_t info) {
+  [[gnu::always_inline]] std::uint64_t argument(std::uint8_t info) {
     std::uint64_t argument = byte();
     for (std::size_t left = argumentSize(info) - 1; left > 0; --left) {
       argument = argument << 8 | byte();
@@ -111,25 +111,9 @@ class Cursor {
   const char* position_;
 };
 
-inline bool isAscii(std::string_view text) {
-  std::uint64_t seen = 0;
-  if (text.size() >= sizeof seen) {
-    // The last word may overlap the one before it.
-    const std::size_t last = text.size() - sizeof seen;
-    std::memcpy(&seen, text.data() + last, sizeof seen);
-    for (std::uint64_t index = 0, word = 0; index < last; index += sizeof word) {
-      std::memcpy(&word, text.data() + index, sizeof word);
-      seen |= word;
-    }
-  } else {
-    for (const char character : text) {
-      seen |= static_cast<std::uint8_t>(character);
-    }
-  }
-  return (seen & 0x8080'8080'8080'8080) == 0;
-}
-
 /// isValidUtf8() without a call for ASCII, which nearly every string is.
-inline bool isValidText(std::string_view text) { return isAscii(text) || isValidUtf8(text); }
+[[gnu::always_inline]] inline bool isValidText(std::string_view text) {
+  return isAscii(text) || isValidUtf8(text);
+}
 
 }  // namespace orvane::cbor

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "orvane/platform/object/format.h"
 #include "orvane/platform/object/value.h"
 #include "platform/object/text.h"
 
@@ -29,7 +30,7 @@ std::string realText(double real) {
 
 std::string dataText(const Data& data) {
   const auto shown = data.bytes().first(std::min(data.size(), kMostBytesShown));
-  std::string text = "<" + std::to_string(data.size()) + " bytes";
+  std::string text = formatText("<%lu bytes", data.size());
   text += shown.empty() ? "" : ": ";
   text += hexText(shown);
   text += shown.size() < data.size() ? "...>" : ">";

@@ -13,16 +13,22 @@ namespace orvane {
 /// What `%@` prints for an absent object.
 inline constexpr std::string_view kAbsentText = "(null)";
 
-inline bool isAscii(std::string_view text) {
-  std::uint64_t bits = 0;
-  for (std::uint64_t word = 0; text.size() >= sizeof word; text.remove_prefix(sizeof word)) {
-    std::memcpy(&word, text.data(), sizeof word);
-    bits |= word;
+[[gnu::always_inline]] inline bool isAscii(std::string_view text) {
+  std::uint64_t seen = 0;
+  if (text.size() >= sizeof seen) {
+    // The last word may overlap the one before it.
+    const std::size_t last = text.size() - sizeof seen;
+    std::memcpy(&seen, text.data() + last, sizeof seen);
+    for (std::uint64_t index = 0, word = 0; index < last; index += sizeof word) {
+      std::memcpy(&word, text.data() + index, sizeof word);
+      seen |= word;
+    }
+  } else {
+    for (const char character : text) {
+      seen |= static_cast<std::uint8_t>(character);
+    }
   }
-  for (const unsigned char byte : text) {
-    bits |= byte;
-  }
-  return (bits & 0x8080'8080'8080'8080) == 0;
+  return (seen & 0x8080'8080'8080'8080) == 0;
 }
 
 /// Overlong forms, surrogates and code points above U+10FFFF are invalid.

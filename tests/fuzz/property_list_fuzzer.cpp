@@ -14,7 +14,7 @@ constexpr int kSampleCount = 64;
 
 /// What the writer never produces.
 constexpr std::string_view kForeignDocuments[] = {
-    R"(<?xml version="1.0" encoding="ISO-8859-1"?><!DOCTYPE plist PUBLIC "a" "b"><plist><dict/></plist>)",
+    R"(<?xml version="1.0" encoding="ISO-8859-1"?><!DOCTYPE plist SYSTEM "b"><plist><dict/></plist>)",
     R"(<!DOCTYPE plist [<!ENTITY a "b">]><plist><string>&a;</string></plist>)",
     R"(<!DOCTYPE plist [<!ATTLIST plist a CDATA "b">]><plist><true/></plist>)",
     R"(<plist><!-- a --><?b c?><string><![CDATA[<]]>&#x1F600;&#13;&amp;</string></plist>)",

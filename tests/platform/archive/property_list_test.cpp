@@ -50,7 +50,7 @@ TEST(PropertyList, ReadsBackWhatItWrites) {
 
 TEST(PropertyList, ReadsWhatOthersWrite) {
   const std::string xml =
-      R"(<!DOCTYPE plist PUBLIC "-//Example//EN" "http://example.com/list.dtd">)" +
+      R"(<!DOCTYPE plist SYSTEM "http://example.com/list.dtd">)" +
       document(
           "<array><!-- note --><string>a<![CDATA[<]]>&#98;</string><string/><dict/>"
           "<integer> +4 </integer><real>+infinity</real><data>\n\taG\n\tk=\n</data></array>");

@@ -108,9 +108,10 @@ Call<Attributes, Attributes> determineGroupsCall(const Attributes& attributes) {
       &ZVAutoAssetInfoStaging::byGroupTotalExpectedBytes);
 }
 
-Call<Attributes, std::uint64_t> determineAllCall(const Operation& operation, Dictionary payload) {
+Call<Attributes, std::uint64_t> determineAllCall(const Operation& operation,
+                                                 const Dictionary& payload) {
   return determineCall<Attributes, std::uint64_t>(
-      operation, std::move(payload), &ZVAutoAssetInfoStaging::allAvailableForStagingAttributes,
+      operation, payload, &ZVAutoAssetInfoStaging::allAvailableForStagingAttributes,
       &ZVAutoAssetInfoStaging::totalExpectedBytes);
 }
 

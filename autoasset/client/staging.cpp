@@ -205,17 +205,18 @@ Attributes ZVAutoAsset::stageDetermineGroupsAvailableForUpdateSync(
 void ZVAutoAsset::stageDetermineAllAvailableForUpdate(const Attributes& updateAttributes,
                                                       StageAvailableCompletion completion) {
   if (admits(kStageDetermineAllForUpdate, completion)) {
-    Dictionary payload = allForUpdatePayload(updateAttributes, "STAGE_GENERAL", "STAGE_GENERAL");
-    start(determineAllCall(kStageDetermineAllForUpdate, std::move(payload)), std::move(completion));
+    const Dictionary payload =
+        allForUpdatePayload(updateAttributes, "STAGE_GENERAL", "STAGE_GENERAL");
+    start(determineAllCall(kStageDetermineAllForUpdate, payload), std::move(completion));
   }
 }
 
 Attributes ZVAutoAsset::stageDetermineAllAvailableForUpdateSync(const Attributes& updateAttributes,
                                                                 std::uint64_t* totalExpectedBytes,
                                                                 Ref<Error>* error) {
-  Dictionary payload =
+  const Dictionary payload =
       allForUpdatePayload(updateAttributes, "TargetOSVersion", "TargetBuildVersion");
-  return channel().runForResult(determineAllCall(kStageDetermineAllForUpdate, std::move(payload)),
+  return channel().runForResult(determineAllCall(kStageDetermineAllForUpdate, payload),
                                 totalExpectedBytes, error);
 }
 

@@ -29,7 +29,10 @@ const std::string& processName() {
   return name;
 }
 
-std::int64_t processIdentifier() { return getpid(); }
+std::int64_t processIdentifier() {
+  static const std::int64_t identifier = getpid();
+  return identifier;
+}
 
 std::string libraryFolder() {
   const char* file = fileOfThisCode();

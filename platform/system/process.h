@@ -8,6 +8,7 @@ namespace orvane {
 /// The program's name without its folders, as valid UTF-8.
 const std::string& processName();
 
+/// Asked of the system once: every request carries it.
 std::int64_t processIdentifier();
 
 /// Whether the library was built with `ORVANE_INTERNAL_BUILD`.

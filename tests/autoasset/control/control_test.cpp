@@ -103,7 +103,7 @@ std::vector<Case> controlCases() {
        about(all, {{.clearingAfter = true}}),
        "ControlStatistics",
        {"controlStatistics", "controlStatistics", "no control-statistics provided by server", 6110},
-       std::make_shared<ZVAutoAssetControlStatistics>()},
+       ZVAutoAssetControlStatistics::initWithInitialValue(7)},
       {"AVAILABLE_FOR_STAGING_ASSET_SUMMARY",
        Control::availableForStagingAssetSummary,
        about(all),

@@ -21,7 +21,8 @@ namespace orvane {
 ///
 /// One thread at a time may use a query, and an asynchronous run counts as that thread until its
 /// completion is called or isDone() turns true. A query may be run again; it then keeps the
-/// identifiers and the dates that the new reply does not replace.
+/// identifiers and the dates that the new reply does not replace. A reply that holds no result code
+/// counts as success.
 class ORVANE_EXPORT ZVAssetQuery final : public Object,
                                          public std::enable_shared_from_this<ZVAssetQuery> {
  public:
@@ -76,8 +77,10 @@ class ORVANE_EXPORT ZVAssetQuery final : public Object,
   /// Whether the last run has finished. Safe on any thread.
   bool isDone() const { return isDone_; }
   ZVQueryResult resultCode() const { return resultCode_; }
-  /// In the daemon's order; none when its last reply held no list of assets.
+  /// In the daemon's order, without the members of its list that are not assets; none when its last
+  /// reply held no list.
   const std::optional<std::vector<Ref<ZVAsset>>>& results() const { return results_; }
+  /// The identifiers of those results that have one, or of the installed assets.
   const std::optional<Set>& assetIds() const { return assetIds_; }
 
   /// When the daemon last checked the catalogue.

@@ -33,13 +33,18 @@ TEST(Codec, WritesAndReadsEachKind) {
   const Example examples[] = {
       // RFC 8949, appendix A.
       {"00", 0},
+      {"01", 1},
+      {"0a", 10},
       {"17", 23},
       {"1818", 24},
+      {"1819", 25},
+      {"1864", 100},
       {"1903e8", 1000},
       {"1a000f4240", 1000000},
       {"1b000000e8d4a51000", 1000000000000},
       {"1bffffffffffffffff", std::numeric_limits<std::uint64_t>::max()},
       {"20", -1},
+      {"29", -10},
       {"3863", -100},
       {"3903e7", -1000},
       {"fb3ff199999999999a", 1.1},
@@ -47,6 +52,7 @@ TEST(Codec, WritesAndReadsEachKind) {
       {"fa7f7fffff", 3.4028234663852886e+38},
       {"fb7e37e43c8800759c", 1.0e+300},
       {"fbc010666666666666", -4.1},
+      {"fa7f800000", kInfinity},
       {"faff800000", -kInfinity},
       {"fb7ff8000000000000", std::nan("")},
       {"f4", false},
@@ -56,14 +62,24 @@ TEST(Codec, WritesAndReadsEachKind) {
       {"40", Data()},
       {"4401020304", fromHex("01020304")},
       {"60", ""},
+      {"6161", "a"},
+      {"6449455446", "IETF"},
       {"62225c", "\"\\"},
+      {"62c3bc", "\u00fc"},
       {"63e6b0b4", "\u6c34"},
       {"64f0908591", "\U00010151"},
       {"80", Array()},
+      {"83010203", Array{1, 2, 3}},
       {"8301820203820405", Array{1, Array{2, 3}, Array{4, 5}}},
+      {"98190102030405060708090a0b0c0d0e0f101112131415161718181819",
+       Array(std::vector<Value>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})},
       {"a0", Dictionary()},
       {"a201020304", Dictionary{{1, 2}, {3, 4}}},
       {"a26161016162820203", Dictionary{{"a", 1}, {"b", Array{2, 3}}}},
+      {"826161a161626163", Array{"a", Dictionary{{"b", "c"}}}},
+      {"a56161614161626142616361436164614461656145",
+       Dictionary{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}}},
       // Our own.
       {"3b7fffffffffffffff", std::numeric_limits<std::int64_t>::min()},
       {"d8255001020000000000000000000000000000", Uuid{{1, 2}}},
@@ -78,7 +94,10 @@ TEST(Codec, WritesAndReadsEachKind) {
 
 TEST(Codec, ReadsFormsThatItDoesNotWrite) {
   const Example examples[] = {
+      // RFC 8949, appendix A.
       {"f90000", 0.0},
+      {"f98000", -0.0},
+      {"f93c00", 1.0},
       {"f93e00", 1.5},
       {"f97bff", 65504.0},
       {"f90001", 5.960464477539063e-8},
@@ -86,6 +105,11 @@ TEST(Codec, ReadsFormsThatItDoesNotWrite) {
       {"f9c400", -4.0},
       {"f97c00", kInfinity},
       {"f97e00", std::nan("")},
+      {"f9fc00", -kInfinity},
+      {"fa7fc00000", std::nan("")},
+      {"fb7ff0000000000000", kInfinity},
+      {"fbfff0000000000000", -kInfinity},
+      // Our own.
       {"1b0000000000000001", 1},
       {"79000161", "a"},
       {"a2616201616102", Dictionary{{"a", 2}, {"b", 1}}},
@@ -98,12 +122,32 @@ TEST(Codec, ReadsFormsThatItDoesNotWrite) {
 
 TEST(Codec, RejectsWhatIsOutsideTheEncoding) {
   const std::pair<std::string_view, ArchiveError> cases[] = {
+      // What RFC 8949's appendix A has beyond the subset: bignums, tags other than those of
+      // URLs, UUIDs, sets and records, simple values other than false, true and null, and
+      // indefinite lengths.
+      {"c249010000000000000000", kMalformed},
+      {"3bffffffffffffffff", kUnsupported},
+      {"c349010000000000000000", kMalformed},
+      {"f7", kMalformed},
+      {"f0", kMalformed},
+      {"f8ff", kMalformed},
+      {"c074323031332d30332d32315432303a30343a30305a", kMalformed},
+      {"c11a514b67b0", kMalformed},
+      {"c1fb41d452d9ec200000", kMalformed},
+      {"d74401020304", kMalformed},
+      {"d818456449455446", kMalformed},
+      {"5f42010243030405ff", kMalformed},
+      {"7f657374726561646d696e67ff", kMalformed},
+      {"9fff", kMalformed},
+      {"9f018202039f0405ffff", kMalformed},
+      {"83019f0203ff820405", kMalformed},
+      {"bf61610161629f0203ffff", kMalformed},
+      {"826161bf61626163ff", kMalformed},
+      // Our own.
       {"0000", kMalformed},                                  // a second item
       {"9f01ff", kMalformed},                                // indefinite length
       {"1c", kMalformed},                                    // reserved length
-      {"f7", kMalformed},                                    // undefined
       {"f814", kMalformed},                                  // false in two bytes
-      {"c11a514b67b0", kMalformed},                          // another tag
       {"d82001", kMalformed},                                // a URL that is a number
       {"d8254101", kMalformed},                              // a short UUID
       {"d90102a0", kMalformed},                              // a set that is a map

@@ -5,9 +5,13 @@
 #include "orvane/autoasset/records/info_end.h"
 #include "orvane/autoasset/records/info_found.h"
 #include "orvane/autoasset/records/info_instance.h"
+#include "orvane/autoasset/records/info_listen.h"
 #include "orvane/autoasset/records/info_staged.h"
 #include "orvane/autoasset/records/info_staging.h"
+#include "orvane/autoasset/records/lock.h"
 #include "orvane/autoasset/records/lock_tracker.h"
+#include "orvane/autoasset/records/status.h"
+#include "orvane/autoasset/records/update_policy.h"
 
 namespace orvane {
 namespace {
@@ -53,6 +57,35 @@ TEST(ArchiveKeys, AreThoseThatTheServiceKnows) {
        "updateAttributes byGroupAvailableForStagingAttributes allAvailableForStagingAttributes byGroupTotalExpectedBytes totalExpectedBytes"},
       {keysOf<ZVAutoAssetInfoStaged>(),
        "totalStagedBytes assetsSuccessfullyStaged byGroupTotalStagedBytes byGroupAssetsSuccessfullyStaged"},
+      {keysOf<ZVAutoAssetUpdatePolicy>(),
+       "updatePolicyName assetType categoryList checkForNewerIntervalSecs "
+       "checkForNewerTimeoutSecs checkForNewerAsUserInitiated "
+       "checkForNewerWithoutRampEnabled newerFoundAutoDownloadPostponed "
+       "newerFoundAutoDownloadJitterSecs newerFoundAutoDownloadTimeoutSecs "
+       "newerFoundUserInitiatedDownloadTimeoutSecs revokeIgnoredForUnlockedPurge "
+       "revokeIgnoredForLockedContent revokeTriggersLockedPurge "
+       "allowInterestAcrossTermination allowLockAcrossTermination allowLockAcrossReboot "
+       "allowLockAcrossOTAUpdate allowLockOfRevokedContent "
+       "allowLockWhenFilesystemSpaceCritical defaultUnlockAfterUsageSecs "
+       "maximumUnlockAfterUsageSecs defaultPreventGarbageCollectionSecs "
+       "maximumPreventGarbageCollectionSecs additionalUpdatePolicyControl "
+       "allowAutoCheckForNewerWhenBatteryLow allowAutoCheckForNewerWhenCPUHigh "
+       "allowAutoCheckForNewerOverExpensive allowAutoDownloadWhenBatteryLow "
+       "allowAutoDownloadWhenCPUHigh blockIfBeforeFirstUnlock "
+       "blockAutoCheckForNewerOverCellular blockAutoDownloadOverCellular "
+       "blockUserInitiatedDownloadOverCellular blockUserInitiatedDownloadWhenBatteryLow "
+       "blockUserInitiatedDownloadWhenCPUHigh blockUserInitiatedDownloadOverExpensive "
+       "downloadWithoutPreferenceForWiFi assetAudienceUUID"},
+      {keysOf<ZVAutoAssetNotifications>(),
+       "newerVersionDiscovered checkForNewerFailure contentAvailableForUse contentVersionRevoked lockUsageCheck filesystemSpaceCritical assetPurged downloadPending downloadProgress downloadAbandoned"},
+      {keysOf<ZVAutoAssetProgress>(),
+       "totalExpectedBytes totalWrittenBytes isStalled expectedTimeRemainingSecs"},
+      {keysOf<ZVAutoAssetStatus>(),
+       "assetSelector notifications availableForUseAttributes newerVersionAttributes neverBeenLocked downloadUserInitiated downloadProgress downloadedNetworkBytes downloadedFilesystemBytes downloadedAsPatch patchedFromBaseSelector patchedFromBaseFilesystemBytes patchingAttempted stagedPriorToAvailable stagedFromOSVersion stagedFromBuildVersion currentLockUsage availableForUseError patchingAttemptError newerVersionError"},
+      {keysOf<ZVAutoAssetInfoListen>(), "activeNotifications"},
+      {keysOf<ZVAutoAssetLockReason>(), "autoAssetClientName lockReason"},
+      {keysOf<ZVAutoAssetLock>(),
+       "fullAssetSelector localContentURL inhibitedFromEmergencyRemoval lockReasons"},
       {keysOf<ZVAutoAssetLockTracker>(),
        "clientLockReason clientProcessName clientProcessID lockUsagePolicy activeLockCount maximumLockCount totalLockCount continueLockCount firstLockTimestamp lastRefreshTimestamp"},
   };

@@ -103,6 +103,16 @@ TEST_F(FilesTest, APathWithANulNamesNoFile) {
   EXPECT_EQ(readFile(path), Data("old"));
 }
 
+TEST_F(FilesTest, ASandboxTokenIsConsumedOnlyWhenItsPathCanBeRead) {
+  EXPECT_EQ(consumeSandboxToken(folder), 0);
+  EXPECT_EQ(consumeSandboxToken(path + "/below"), ENOTDIR);
+  fs::permissions(path, fs::perms::owner_write);
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "root may read any file";
+  }
+  EXPECT_EQ(consumeSandboxToken(path), EACCES);
+}
+
 TEST_F(FilesTest, ASharedLockExcludesOnlyAnExclusiveOneUntilItIsClosed) {
   const Descriptor daemon(open(path.c_str(), O_RDONLY));
   const auto lockExclusively = [&] { return flock(daemon.number(), LOCK_EX | LOCK_NB) == 0; };

@@ -77,12 +77,22 @@ TEST_F(ManagerTest, TheIdentifierLastsUntilTheConnectionIsInvalid) {
   service.kill();
   EXPECT_EQ(sendSync(request(), "test", ZVPurgeFailed).result, ZVPurgeFailed);
   EXPECT_TRUE(log.contains("test Received VYX error for message sent to orvaned"));
+
+  // The reply to this one is held back until its connection has been replaced.
+  const Inbox<bool> replyMayPass;
+  _getClientCallbackQueue()->async([replyMayPass] { replyMayPass.take(); });
   sendAsync(request(), replies.callback());
-  EXPECT_TRUE(isError(replies.take(), ConnectionError::kInvalid));
+  EXPECT_EQ(sendSync(request(), "test").result, ZVOperationVyxError);
 
   service.restart();
   EXPECT_EQ(sendSync(request(), "test").result, 3);
-  EXPECT_NE(nextConnectionId(), first["connectionIdentifier"]);
+  const Value current = nextConnectionId();
+  EXPECT_NE(current, first["connectionIdentifier"]);
+
+  replyMayPass.put(true);
+  EXPECT_TRUE(isError(replies.take(), ConnectionError::kInvalid));
+  EXPECT_EQ(sendSync(request(), "test").result, 3);
+  EXPECT_EQ(nextConnectionId(), current);
 }
 
 TEST_F(ManagerTest, AReplyWithoutAResultReadsAsZero) {

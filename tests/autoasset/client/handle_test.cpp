@@ -196,13 +196,24 @@ TEST_F(AutoAssetTest, ADecodedHandleKeepsItsLockFieldsButNotItsCountOrQueue) {
 }
 
 TEST_F(AutoAssetTest, ADroppedHandleLivesUntilItsReplyHasBeenHandled) {
+  // Only the request holds this one; the other is held by its progress callback as well.
+  auto bare = ZVAutoAsset::initForClientName("reader", fonts(), queue);
+  const std::weak_ptr<ZVAutoAsset> droppedBare = bare;
+  const Calls<Selector, Attributes, Ref<Error>> searched(queue);
+  bare->determineIfAvailable("why", 0, searched.callback());
+  bare.reset();
+  const auto search = service.next();
+
   const LockCalls locked(queue);
   const std::weak_ptr<ZVAutoAsset> dropped = asset;
   asset->lockContent(
       "why", 30, [kept = asset](const auto&, const auto&) {}, locked.callback());
   asset.reset();
   const auto request = service.next();
+  EXPECT_FALSE(droppedBare.expired());
   EXPECT_FALSE(dropped.expired());
+  search.reply({{"found", found("1")}});
+  EXPECT_EQ(std::get<Attributes>(searched.take()), marked("found 1"));
   request.reply(lockReply("1"));
   EXPECT_TRUE(std::get<bool>(locked.take()));
 
@@ -211,6 +222,7 @@ TEST_F(AutoAssetTest, ADroppedHandleLivesUntilItsReplyHasBeenHandled) {
   const Calls<Ref<Error>> later(ZVAutoAsset::defaultDispatchQueue());
   ZVAutoAsset::stagePurgeAll(later.callback());
   later.take();
+  EXPECT_TRUE(droppedBare.expired());
   EXPECT_TRUE(dropped.expired());
 }
 

@@ -170,11 +170,15 @@ class Decoder::RecordReader final : public Coder {
 
 [[gnu::always_inline]] inline bool Decoder::build(Value& absent, Cursor& cursor,
                                                   const ClassList& allowed) {
-  // Every key is a string, and most values are strings or counts.
+  // Every key is a string, and most values are strings, counts or flags.
+  const auto first = static_cast<std::uint8_t>(*cursor.position());
   if (cursor.major() == Major::kText && allowed.admits(Kind::kString)) {
     new (&absent) Value(cursor.string());
   } else if (cursor.major() == Major::kUnsigned && allowed.admits(Kind::kInteger)) {
     new (&absent) Value(cursor.head().argument);
+  } else if ((first | 1) == firstByte(Major::kSimple, kTrue) && allowed.admits(Kind::kBoolean)) {
+    cursor.take(1);
+    new (&absent) Value(first == firstByte(Major::kSimple, kTrue));
   } else {
     new (&absent) Value(value(cursor, allowed));
   }

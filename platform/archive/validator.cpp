@@ -1,5 +1,8 @@
 #include "platform/archive/validator.h"
 
+#include <endian.h>
+
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -44,11 +47,21 @@ class Validator {
     }
     const char* start = cursor_.position();
     const std::size_t size = static_cast<std::uint8_t>(*start) ^ firstByte(Major::kText, 0);
-    if (size >= kOneByte || !isAscii({start + 1, size})) {
+    if (size >= kOneByte || !(size < sizeof(std::uint64_t) ? isTinyAscii(start, 1 + size)
+                                                           : isAscii({start + 1, size}))) {
       return false;
     }
     cursor_.take(1 + size);
     return true;
+  }
+
+  /// isAscii() for the `length` < 9 bytes at `start`, of which 8 may be read: one word, not a byte
+  /// at a time. Most keys are that short.
+  static bool isTinyAscii(const char* start, std::size_t length) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, start, sizeof word);
+    const std::uint64_t mask = length < sizeof word ? (std::uint64_t{1} << 8 * length) - 1 : ~0ULL;
+    return (le64toh(word) & mask & 0x8080'8080'8080'8080) == 0;
   }
 
   [[gnu::always_inline]] bool passNumberOrBoolean() {

@@ -14,7 +14,7 @@ using cbor::Major;
 
 constexpr std::size_t kLengthSize = 4;
 /// Most frames are no larger, and are encoded without growing their buffer.
-constexpr std::size_t kUsualFrameSize = 512;
+constexpr std::size_t kUsualFrameSize = 1024;
 /// The most that a frame's buffer may be ahead of the bytes that have arrived.
 constexpr std::size_t kGrowthFactor = 4;
 

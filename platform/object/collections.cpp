@@ -56,14 +56,32 @@ inline std::weak_ordering compareKey(const Value& key, const Value& other) {
   return other.isString() ? compareKey(key, other.text()) : key <=> other;
 }
 
+/// The leading bytes of a string key, else 0, which decides no order.
+inline std::uint64_t leadingBytesOf(const Value& key) {
+  return key.isString() ? leadingBytes(key.text()) : 0;
+}
+
+/// Whether each key comes before the next. The leading bytes of each are read once, and mostly
+/// decide.
+template <class T, class KeyOf>
+bool isStrictlyOrdered(const std::vector<T>& items, KeyOf keyOf) {
+  std::uint64_t leading = items.empty() ? 0 : leadingBytesOf(keyOf(items.front()));
+  for (std::size_t index = 1; index < items.size(); ++index) {
+    const std::uint64_t next = leadingBytesOf(keyOf(items[index]));
+    const bool isDecided = leading != 0 && leading < next;
+    if (!isDecided && compareKey(keyOf(items[index - 1]), keyOf(items[index])) >= 0) {
+      return false;
+    }
+    leading = next;
+  }
+  return true;
+}
+
 /// Orders `items` by their keys and keeps the last of equal ones. What comes out of an archive is
 /// in order already, and costs one pass.
 template <class T, class KeyOf>
 void makeStrictlyOrdered(std::vector<T>& items, KeyOf keyOf) {
-  const auto isNotBefore = [keyOf](const T& left, const T& right) {
-    return compareKey(keyOf(left), keyOf(right)) >= 0;
-  };
-  if (std::adjacent_find(items.begin(), items.end(), isNotBefore) == items.end()) {
+  if (isStrictlyOrdered(items, keyOf)) {
     return;
   }
 

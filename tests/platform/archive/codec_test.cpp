@@ -264,6 +264,43 @@ TEST(Encoded, ReachesPartsWithoutBuildingTheRest) {
   EXPECT_EQ(root.decodeEntries(classes<std::string, Array, Date>()), (Dictionary{{"name", "N"}}));
 }
 
+TEST(Encoded, PassesOverItemsOfEveryFormOfHead) {
+  std::vector<DictionaryEntry> manyEntries;
+  for (int key = 0; key < 30; ++key) {
+    manyEntries.push_back({key, Array{key, "x"}});
+  }
+  const Value items[] = {
+      0,
+      std::numeric_limits<std::uint64_t>::max(),
+      -1000,
+      std::numeric_limits<std::int64_t>::min(),
+      1.1,
+      100000.0,
+      true,
+      Null{},
+      "a",
+      std::string(23, 's'),
+      std::string(24, 'm'),
+      std::string(300, 'l'),
+      "\u00fc and more than twenty-three bytes",
+      Data(std::string(100, 'd')),
+      Url::parse("http://www.example.com"),
+      Uuid{{1, 2}},
+      Set{2, 1},
+      Date(1.5),
+      Array(std::vector<Value>(25, Array{1, "y"})),
+      Dictionary(std::move(manyEntries)),
+      Error::make("domain", 3, {{"key", Array{Date(2), "z"}}}),
+  };
+  for (const Value& item : items) {
+    const Encoded root = Encoded::open(archive(Array{item, "end"}).value()).value();
+    EXPECT_EQ(root.element(1).decode(classes<std::string>()), "end") << item.description();
+    const Encoded entries =
+        Encoded::open(archive(Dictionary{{"a", item}, {"b", "end"}}).value()).value();
+    EXPECT_EQ(entries.entry("b").decode(classes<std::string>()), "end") << item.description();
+  }
+}
+
 TEST(Encoded, SharesItsBufferOnlyWithABlobThatFillsMostOfIt) {
   const Data encoded =
       archive(Array{Data(std::string(100, 's')), Data(std::string(1000, 'l'))}).value();

@@ -155,6 +155,21 @@ TEST(Dictionary, KeepsTheLaterOfEqualKeysHoweverItIsMade) {
   EXPECT_EQ(Dictionary(std::vector<DictionaryEntry>{{"a", 1}, {"a", 2}}), (Dictionary{{"a", 2}}));
 }
 
+TEST(Dictionary, OrdersKeysThatShareTheirLeadingBytes) {
+  const Dictionary made(std::vector<DictionaryEntry>{{"a", 0},
+                                                     {"leading2", 1},
+                                                     {"leading bytes 2", 2},
+                                                     {"leading bytes 1", 3},
+                                                     {"leading bytes 1", 4}});
+  const std::vector<std::string_view> keys = {"a", "leading bytes 1", "leading bytes 2",
+                                              "leading2"};
+  ASSERT_EQ(made.size(), keys.size());
+  for (std::size_t index = 0; index < keys.size(); ++index) {
+    EXPECT_EQ(made.begin()[index].key, keys[index]) << index;
+  }
+  EXPECT_EQ(made["leading bytes 1"], 4);
+}
+
 TEST(Dictionary, FindsOnlyStringsByText) {
   const Dictionary dictionary{{1, "number"}, {Data(std::string_view("k")), "data"}, {"m", "text"}};
   EXPECT_EQ(dictionary["m"], "text");

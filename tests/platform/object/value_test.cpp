@@ -155,6 +155,16 @@ TEST(Dictionary, KeepsTheLaterOfEqualKeysHoweverItIsMade) {
   EXPECT_EQ(Dictionary(std::vector<DictionaryEntry>{{"a", 1}, {"a", 2}}), (Dictionary{{"a", 2}}));
 }
 
+TEST(Value, KeepsTextOfEveryLength) {
+  std::string text;
+  for (char next = 'a'; text.size() < 40; next = next == 'z' ? 'a' : next + 1) {
+    const Value value(text);
+    EXPECT_EQ(value.text(), text);
+    EXPECT_EQ(Value(value).text(), text);
+    text += next;
+  }
+}
+
 TEST(Dictionary, OrdersKeysThatShareTheirLeadingBytes) {
   const Dictionary made(std::vector<DictionaryEntry>{{"a", 0},
                                                      {"leading2", 1},

@@ -5,7 +5,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -256,31 +255,8 @@ class ORVANE_EXPORT Value {
     std::array<char, 23> characters;
     std::uint8_t size;
 
-    /// `text` fits. Two overlapping moves of a fixed size copy it, which costs less than a call
-    /// of memcpy() for so few bytes.
     void assign(std::string_view text) {
-      size = static_cast<std::uint8_t>(text.size());
-      char* target = characters.data();
-      const char* source = text.data();
-      if (size >= 16) {
-        move<16>(target, source);
-        move<8>(target + size - 8, source + size - 8);
-      } else if (size >= 8) {
-        move<8>(target, source);
-        move<8>(target + size - 8, source + size - 8);
-      } else if (size >= 4) {
-        move<4>(target, source);
-        move<4>(target + size - 4, source + size - 4);
-      } else if (size > 0) {
-        target[0] = source[0];
-        target[size / 2] = source[size / 2];
-        target[size - 1] = source[size - 1];
-      }
-    }
-
-    template <std::size_t N>
-    static void move(char* target, const char* source) {
-      std::memcpy(target, source, N);
+      size = static_cast<std::uint8_t>(text.copy(characters.data(), text.size()));
     }
   };
 

@@ -187,7 +187,7 @@ bool Connection::State::flush() {
 
 void Connection::State::read(Lock& lock, Blocking blocking) {
   const std::shared_ptr<Link> link = link_;
-  std::vector<Frame> frames;
+  std::vector<Frame>& frames = link->frames;
   link->hasReader = true;
   lock.unlock();
   const bool isAlive = link->socket.receive(blocking, frames);
@@ -196,10 +196,12 @@ void Connection::State::read(Lock& lock, Blocking blocking) {
   changed_.notify_all();
 
   if (link != link_) {
+    frames.clear();
     return;  // Cancelled meanwhile.
   }
   const bool isSound =
       std::ranges::all_of(frames, [this](Frame& frame) { return accept(std::move(frame)); });
+  frames.clear();
   if (!isAlive || !isSound) {
     fail(ConnectionError::kInterrupted);
   }

@@ -55,6 +55,9 @@ class Connection::State : public std::enable_shared_from_this<State> {
     FrameSocket socket;
     std::unique_ptr<SocketWatch> watch;
     bool hasReader = false;
+    /// What the reader has just received. Emptied before the mutex is let go, and kept so that a
+    /// read takes no memory for it.
+    std::vector<Frame> frames;
     /// Kept from the I/O thread for the next blocking call. A reminder is then on its way.
     bool isKept = false;
     std::chrono::steady_clock::time_point lastBlockingCall;

@@ -31,12 +31,16 @@ struct Row {
   const char* reference;
 };
 
+constexpr const char* kBare = "the same bytes on a bare socket";
+
 constexpr Row kRows[] = {
-    {"catalogue-call", "1.25", catalogueCall, 101, "ns a call", "a bare round trip"},
-    {"auto-asset-lock", "2.0", autoAssetLock, 101, "ns a call", "a bare round trip"},
-    {"async-call", "0.5", asyncCall, 101, "ns a call", "a bare round trip"},
+    {"catalogue-call", "1.15", catalogueCall, 101, "ns a call", kBare},
+    {"catalogue-call-spaced", "1.35", catalogueCallSpaced, 31, "ns a call", kBare},
+    {"auto-asset-lock", "1.8", autoAssetLock, 101, "ns a call", kBare},
+    {"auto-asset-lock-spaced", "2.2", autoAssetLockSpaced, 31, "ns a call", kBare},
+    {"async-call", "20", asyncCall, 101, "ns a call", kBare},
     {"query-growth", "1.3", queryGrowth, 21, "ns an asset", "the small query"},
-    {"query-memory", "6", queryMemory, 3, "bytes", "the reply"},
+    {"query-memory", "4", queryMemory, 3, "bytes", "the reply"},
     {"asset-id", "2.0", assetId, 201, "ns", "the digests alone"},
     {"rapid-lock", "2.5", rapidLock, 201, "ns", "open, flock and close"},
 };
@@ -92,8 +96,6 @@ void run(Options options) {
   getloadavg(&load, 1);
   std::printf("Client on processor %d, stand-in on processor %d; load average %.2f.\n",
               processors[0], standInProcessor, load);
-  std::printf("A bare round trip is %zu and %zu bytes; the reply to a lock is %zu.\n",
-              kBareRequestSize, kBareReplySize, static_cast<size_t>(standIn.replySizes().lock));
   std::puts(options.isQuick ? "One sample a side: the figures mean little." : "Medians:");
 
   // Keyed by their place in the table, which is the order of the last lines.
@@ -102,10 +104,13 @@ void run(Options options) {
                                 [](const Row* row) { return row->measure == queryMemory; });
   for (const Row* row : options.rows) {
     std::fflush(stdout);
-    const auto [measured, reference] = row->measure({standIn, options.isQuick ? 1 : row->rounds});
-    std::printf("  %s: %.0f %s, against %.0f for %s\n", row->name, measured, row->unit, reference,
-                row->reference);
-    ratios[row] = measured / reference;
+    const Figures figures = row->measure({standIn, options.isQuick ? 1 : row->rounds});
+    std::printf("  %s: %.0f %s, against %.0f for %s\n", row->name, figures.measured, row->unit,
+                figures.reference, row->reference);
+    if (!figures.note.empty()) {
+      std::printf("    %s\n", figures.note.c_str());
+    }
+    ratios[row] = figures.measured / figures.reference;
   }
 
   std::puts("");

@@ -20,7 +20,8 @@ Figures compare(std::size_t rounds, const Side& measured, const Side& reference)
     measuredSamples.push_back(measured());
     referenceSamples.push_back(reference());
   }
-  return {median(std::move(measuredSamples)), median(std::move(referenceSamples))};
+  return {.measured = median(std::move(measuredSamples)),
+          .reference = median(std::move(referenceSamples))};
 }
 
 }  // namespace orvane::bench

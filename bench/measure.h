@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace orvane::bench {
@@ -15,10 +16,11 @@ inline void check(bool holds, const char* otherwise) {
   }
 }
 
-/// The two sides of a ratio, in one unit.
+/// The two sides of a ratio, in one unit, and what more there is to say of them.
 struct Figures {
   double measured;
   double reference;
+  std::string note;
 };
 
 double median(std::vector<double> samples);

@@ -13,10 +13,12 @@ struct Setting {
   std::size_t rounds;
 };
 
-/// @name Nanoseconds for one call, and for a bare round trip
+/// @name Nanoseconds for one call, and for bare exchanges of the same bytes
 /// @{
 Figures catalogueCall(const Setting& setting);
+Figures catalogueCallSpaced(const Setting& setting);
 Figures autoAssetLock(const Setting& setting);
+Figures autoAssetLockSpaced(const Setting& setting);
 Figures asyncCall(const Setting& setting);
 /// @}
 

@@ -1,17 +1,22 @@
 // orvane-bench-standin: the other process of the benchmark. Its standard input is a Unix socket, on
-// which it says that it serves and then answers bare requests until that socket is closed.
+// which it says that it serves and then carries out bare orders until that socket is closed.
 //
 // Its time counts against the library, as a daemon's would. It validates every frame, reads what
 // the request asks for and about, and hangs up on one that it does not expect. It builds no record
 // of a request, and its replies are encoded once, beforehand: it is the library that is measured.
+// Of each kind of exchange it keeps the last, so that bare ones can move as many bytes.
 
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "autoasset/client/operations.h"
@@ -79,9 +84,42 @@ Data lockReply() {
   }));
 }
 
+/// The last request of each kind of exchange, and its reply. Any thread may use it.
+class LastExchanges {
+ public:
+  void record(Exchange exchange, const Request& request, const Data& reply) {
+    const std::lock_guard lock(mutex_);
+    last_[static_cast<std::size_t>(exchange)] = {request, reply};
+  }
+
+  /// None before the first exchange of the kind.
+  std::optional<FrameSizes> sizesOf(Exchange exchange) const {
+    const std::lock_guard lock(mutex_);
+    const auto& last = last_[static_cast<std::size_t>(exchange)];
+    if (!last) {
+      return std::nullopt;
+    }
+    std::vector<std::uint8_t> reply;
+    last->request.appendReplyFrame(reply, last->reply);
+    return FrameSizes{.request = static_cast<std::uint32_t>(last->request.frameSize()),
+                      .reply = static_cast<std::uint32_t>(reply.size())};
+  }
+
+ private:
+  struct Last {
+    Request request;
+    Data reply;
+  };
+
+  mutable std::mutex mutex_;
+  std::array<std::optional<Last>, kExchangeCount> last_;
+};
+
 /// Serves one client at a time.
 class CatalogueReplies {
  public:
+  explicit CatalogueReplies(LastExchanges& last) : last_(last) {}
+
   std::size_t largeQuerySize() const { return largeQuery_.size(); }
 
   void operator()(const Request& request) {
@@ -93,6 +131,7 @@ class CatalogueReplies {
 
     if (action == ZV_REFRESH_ASSET_STATE && namesAsset) {
       request.replyEncoded(state_);
+      last_.record(Exchange::kRefreshState, request, state_);
     } else if (action == ZV_CANCEL_DOWNLOAD && namesAsset) {
       holdCancellation(request);
     } else if (action == ZV_QUERY_ASSET_TYPE && assetType == kSmallCatalogue.assetType) {
@@ -108,11 +147,13 @@ class CatalogueReplies {
   /// None is answered before the last has come, so that they are truly in flight together.
   void holdCancellation(const Request& request) {
     request.appendReplyFrame(held_, cancelled_);
+    last_.record(Exchange::kCancelDownload, request, cancelled_);
     if (++heldCount_ % kCallsInFlight == 0) {
       request.sendBytes(Data(std::exchange(held_, {})));
     }
   }
 
+  LastExchanges& last_;
   const Data state_ = encoded({{"Result", ZVOperationSuccessful}, {"StateResult", ZVDownloading}});
   const Data cancelled_ = encoded({{"Result", ZVCancelSucceeded}});
   const Data smallQuery_ = queryReply(kSmallCatalogue);
@@ -121,10 +162,54 @@ class CatalogueReplies {
   std::size_t heldCount_ = 0;
 };
 
-void answerBareRequests() {
-  std::array<char, kBareRequestSize> request{};
-  while (recv(STDIN_FILENO, request.data(), request.size(), MSG_WAITALL) == std::ssize(request)) {
-    send(STDIN_FILENO, request.data(), kBareReplySize, MSG_NOSIGNAL);
+bool receiveAll(std::span<std::uint8_t> bytes) {
+  return recv(STDIN_FILENO, bytes.data(), bytes.size(), MSG_WAITALL) == std::ssize(bytes);
+}
+
+bool sendAll(std::span<const std::uint8_t> bytes) {
+  return send(STDIN_FILENO, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+/// Reads as a service's connection does, as much as has come up to 64 KiB at a time.
+bool receivePipelined(std::span<std::uint8_t> bytes) {
+  constexpr std::size_t kMostRead = std::size_t{64} << 10;
+  while (!bytes.empty()) {
+    const ssize_t size = recv(STDIN_FILENO, bytes.data(), std::min(bytes.size(), kMostRead), 0);
+    if (size <= 0) {
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(size));
+  }
+  return true;
+}
+
+/// Its buffers are made before the client is told the sizes, and so before it starts its clock.
+bool carryOut(const BareOrder& order, const FrameSizes& sizes) {
+  const std::size_t each = order.isPipelined ? order.count : 1;
+  std::vector<std::uint8_t> requests(sizes.request * each);
+  const std::vector<std::uint8_t> replies(sizes.reply * each);
+  if (!sendAll({reinterpret_cast<const std::uint8_t*>(&sizes), sizeof sizes})) {
+    return false;
+  }
+  if (order.isPipelined) {
+    return receivePipelined(requests) && sendAll(replies);
+  }
+  for (std::uint32_t exchange = 0; exchange < order.count; ++exchange) {
+    if (!receiveAll(requests) || !sendAll(replies)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// Ends with the client's socket, or at an order for an exchange that has not happened yet.
+void carryOutBareOrders(const LastExchanges& last) {
+  BareOrder order{};
+  while (receiveAll({reinterpret_cast<std::uint8_t*>(&order), sizeof order})) {
+    const std::optional<FrameSizes> sizes = last.sizesOf(order.exchange);
+    if (!sizes || !carryOut(order, *sizes)) {
+      return;
+    }
   }
 }
 
@@ -132,7 +217,8 @@ void serve() {
   createDirectories(contentFolder());
   standin::LockFiles(kClientDomain, kSetIdentifier).publish(kAtomicInstance);
 
-  CatalogueReplies catalogueReplies;
+  LastExchanges last;
+  CatalogueReplies catalogueReplies(last);
   const standin::Service catalogue(standin::CatalogueScript::kServiceName,
                                    std::ref(catalogueReplies), /*recordsRequests=*/false);
 
@@ -140,6 +226,7 @@ void serve() {
   const auto answerLock = [&](const Request& request) {
     if (request.encoded().entry("messageName").text() == client::kLockContent.request) {
       request.replyEncoded(locked);
+      last.record(Exchange::kLock, request, locked);
     } else {
       request.hangUp();
     }
@@ -147,9 +234,9 @@ void serve() {
   const standin::Service autoAssets(standin::FixtureServices::kAutoAssetServiceName, answerLock,
                                     /*recordsRequests=*/false);
 
-  const ReplySizes sizes{.lock = locked.size(), .largeQuery = catalogueReplies.largeQuerySize()};
+  const ReplySizes sizes{.largeQuery = catalogueReplies.largeQuerySize()};
   send(STDIN_FILENO, &sizes, sizeof sizes, MSG_NOSIGNAL);
-  answerBareRequests();
+  carryOutBareOrders(last);
 }
 
 }  // namespace

@@ -5,12 +5,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <exception>
+#include <stdexcept>
 
 #include "bench/measure.h"
 
 namespace orvane::bench {
+namespace {
+
+bool sendAll(int socket, const void* bytes, std::size_t size) {
+  return send(socket, bytes, size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
+}
+
+bool receiveAll(int socket, void* bytes, std::size_t size) {
+  return recv(socket, bytes, size, MSG_WAITALL) == static_cast<ssize_t>(size);
+}
+
+}  // namespace
 
 void runOnProcessor(int processor) {
   cpu_set_t only{};
@@ -31,8 +45,8 @@ StandInProcess::StandInProcess(int processor) {
   }
   close(ends[1]);
   socket_ = ends[0];
-  check(recv(socket_, &replySizes_, sizeof replySizes_, MSG_WAITALL) == sizeof replySizes_,
-        "the stand-in did not start");
+  check(receiveAll(socket_, &replySizes_, sizeof replySizes_), "the stand-in did not start");
+  check(clock_getcpuclockid(identifier_, &clock_) == 0, "the stand-in's processor time is hidden");
 }
 
 StandInProcess::~StandInProcess() {
@@ -40,12 +54,53 @@ StandInProcess::~StandInProcess() {
   waitpid(identifier_, nullptr, 0);
 }
 
-void StandInProcess::bareRoundTrip() const {
-  static constexpr std::array<char, kBareRequestSize> kRequest{};
-  std::array<char, kBareReplySize> reply;
-  check(send(socket_, kRequest.data(), kRequest.size(), MSG_NOSIGNAL) == std::ssize(kRequest) &&
-            recv(socket_, reply.data(), reply.size(), MSG_WAITALL) == std::ssize(reply),
-        "a bare round trip failed");
+double StandInProcess::processorTime() const {
+  timespec time{};
+  check(clock_gettime(clock_, &time) == 0, "the stand-in's processor time is hidden");
+  return 1e9 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec);
+}
+
+BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order)
+    : socket_(standIn.socket_), order_(order) {
+  check(sendAll(socket_, &order_, sizeof order_) && receiveAll(socket_, &sizes_, sizeof sizes_),
+        "the stand-in refused a bare order");
+  const std::size_t each = order_.isPipelined ? order_.count : 1;
+  requests_.resize(sizes_.request * each);
+  replies_.resize(sizes_.reply * each);
+  if (order_.isPipelined) {
+    reader_ = std::thread([this] { receiveReplies(); });
+  }
+}
+
+BareExchanges::~BareExchanges() {
+  if (reader_.joinable()) {
+    reader_.join();
+  }
+}
+
+void BareExchanges::roundTrip() {
+  check(sendAll(socket_, requests_.data(), requests_.size()) &&
+            receiveAll(socket_, replies_.data(), replies_.size()),
+        "a bare exchange failed");
+}
+
+void BareExchanges::pipeline() {
+  check(sendAll(socket_, requests_.data(), requests_.size()), "bare requests failed");
+  received_.get_future().get();
+}
+
+void BareExchanges::receiveReplies() {
+  constexpr std::size_t kMostRead = std::size_t{64} << 10;
+  for (std::size_t left = replies_.size(); left > 0;) {
+    const ssize_t size =
+        recv(socket_, replies_.data() + replies_.size() - left, std::min(left, kMostRead), 0);
+    if (size <= 0) {
+      received_.set_exception(std::make_exception_ptr(std::runtime_error("bare replies failed")));
+      return;
+    }
+    left -= static_cast<std::size_t>(size);
+  }
+  received_.set_value();
 }
 
 }  // namespace orvane::bench

@@ -2,6 +2,11 @@
 
 #include <sys/types.h>
 
+#include <ctime>
+#include <future>
+#include <thread>
+#include <vector>
+
 #include "bench/workload.h"
 
 namespace orvane::bench {
@@ -19,13 +24,47 @@ class StandInProcess {
 
   const ReplySizes& replySizes() const { return replySizes_; }
 
-  /// One request and its reply on a Unix stream socket: a send and a receive at either end.
-  void bareRoundTrip() const;
+  /// All the processor time that the stand-in has taken, in nanoseconds.
+  double processorTime() const;
 
  private:
+  friend class BareExchanges;
+
   int socket_ = -1;
   pid_t identifier_ = -1;
+  clockid_t clock_{};
   ReplySizes replySizes_{};
+};
+
+/// Requests and replies of the sizes of the library's last exchange of a kind, on the Unix stream
+/// socket to the stand-in, with none of the library's work or the stand-in's. They must be made
+/// exactly as ordered, and one object at a time, from one thread.
+class BareExchanges {
+ public:
+  /// Throws if the stand-in has not yet seen an exchange of the kind.
+  BareExchanges(const StandInProcess& standIn, BareOrder order);
+  BareExchanges(const BareExchanges&) = delete;
+  BareExchanges& operator=(const BareExchanges&) = delete;
+  ~BareExchanges();
+
+  const FrameSizes& sizes() const { return sizes_; }
+
+  /// For an order one after another: a send and a receive at either end.
+  void roundTrip();
+  /// For an order in flight together: sends all the requests, and returns once another thread has
+  /// received all the replies, reading as much as has come up to 64 KiB at a time.
+  void pipeline();
+
+ private:
+  void receiveReplies();
+
+  const int socket_;
+  const BareOrder order_;
+  FrameSizes sizes_{};
+  std::vector<char> requests_;
+  std::vector<char> replies_;
+  std::promise<void> received_;
+  std::thread reader_;
 };
 
 }  // namespace orvane::bench

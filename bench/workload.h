@@ -9,10 +9,26 @@
 /// What the benchmark's client and its stand-in agree on.
 namespace orvane::bench {
 
-inline constexpr std::size_t kBareRequestSize = 256;
-inline constexpr std::size_t kBareReplySize = 32;
-
 inline constexpr std::size_t kCallsInFlight = 10'000;
+
+/// The exchanges of the library that bare ones copy.
+enum class Exchange : std::uint8_t { kRefreshState, kLock, kCancelDownload };
+inline constexpr std::size_t kExchangeCount = 3;
+
+/// What the client asks of the stand-in's bare side: `count` requests and replies of the sizes of
+/// the library's last exchange of that kind, one after another or all in flight together. The
+/// stand-in first answers with those sizes.
+struct BareOrder {
+  Exchange exchange;
+  bool isPipelined;
+  std::uint32_t count;
+};
+
+/// The bytes of a request's frame and of its reply's, lengths included.
+struct FrameSizes {
+  std::uint32_t request;
+  std::uint32_t reply;
+};
 
 /// A catalogue of `size` assets, numbered from 0.
 struct Catalogue {
@@ -49,9 +65,8 @@ inline constexpr const char* kSetIdentifier = "speech-models";
 inline constexpr const char* kAtomicInstance = "7D3F2A90-41BC-4E6A-9C15-0B8E5D27F6A3";
 /// @}
 
-/// What the stand-in writes once it serves: the size of two replies, without their frames.
+/// What the stand-in writes once it serves: the size of the large query's reply, without its frame.
 struct ReplySizes {
-  std::uint64_t lock;
   std::uint64_t largeQuery;
 };
 

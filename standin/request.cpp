@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "orvane/platform/object/class_list.h"
+#include "platform/archive/cbor.h"
 #include "standin/peer.h"
 #include "standin/service.h"
 
@@ -49,6 +50,16 @@ Request::Request(Ref<Peer> peer, bool wantsReply, std::uint64_t serial, Encoded 
 Dictionary Request::message() const {
   return encoded_.decodeEntries(
       classes<Array, Data, Date, Dictionary, Null, Number, Set, std::string, Url, Uuid>());
+}
+
+std::size_t Request::frameSize() const {
+  // The message ends the frame, and what comes before it is encoded as for any other message.
+  cbor::Cursor end = encoded_.cursor();
+  end.skip();
+  const auto messageSize = static_cast<std::size_t>(end.position() - encoded_.cursor().position());
+  const std::size_t emptyMessageSize = 1;
+  const FrameKind kind = wantsReply_ ? FrameKind::kRequest : FrameKind::kMessage;
+  return frameBytes(kind, serial_, {}).size() - emptyMessageSize + messageSize;
 }
 
 void Request::reply(const Dictionary& reply) const {

@@ -24,6 +24,8 @@ class Request {
   const Encoded& encoded() const { return encoded_; }
   /// The entries that hold no record.
   Dictionary message() const;
+  /// The bytes of the frame that brought the message, its length included.
+  std::size_t frameSize() const;
 
   /// Does nothing for a message without reply. A second reply makes the client hang up.
   void reply(const Dictionary& reply) const;

@@ -1,5 +1,6 @@
 #include "orvane/autoasset/control/push_history.h"
 
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -93,13 +94,18 @@ bool ZVAutoAssetPushNotificationHistory::clearHistoryWithError(Ref<Error>* error
 }
 
 void ZVAutoAssetPushNotificationHistory::loadHistory(Ref<Error>* error) {
+  // A link in the file's place may have been planted for a privileged process to read through it.
   const std::string path = historyPath();
-  if (!fileExists(path)) {
+  if (!fileExists(path, FinalLink::kNoFollow)) {
     createEmptyHistory(error);
     return;
   }
   ORVANE_LOG_INFO(pushLog(), "Reading pushnotificationhistory.plist file");
-  history_ = copyOf(readPropertyListFile(path).array());
+  Ref<Error> readError;
+  history_ = copyOf(readPropertyListFile(path, &readError, FinalLink::kNoFollow).array());
+  if (readError && readError->domain() == Error::kPosixDomain && readError->code() == ELOOP) {
+    ORVANE_LOG_ERROR(pushLog(), "Not reading a symbolic link as the history: %{public}@", path);
+  }
 }
 
 }  // namespace orvane

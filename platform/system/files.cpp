@@ -24,13 +24,18 @@ constexpr std::string_view kOpenFileName = "open file";
 /// How often a lock is tried on a file that keeps being replaced under it.
 constexpr int kLockAttempts = 3;
 
+constexpr mode_t kFolderMode = 0755;
+constexpr mode_t kFileMode = 0644;
+
 Descriptor openFile(const std::string& path, int flags, mode_t mode = 0) {
   return Descriptor(
       retryInterrupted([&] { return open(kernelPath(path), flags | O_CLOEXEC | O_NOCTTY, mode); }));
 }
 
 /// Without O_NONBLOCK, a FIFO in the file's place would wait for a writer.
-Descriptor openForReading(const std::string& path) { return openFile(path, O_RDONLY | O_NONBLOCK); }
+Descriptor openForReading(const std::string& path, FinalLink link) {
+  return openFile(path, O_RDONLY | O_NONBLOCK | (link == FinalLink::kNoFollow ? O_NOFOLLOW : 0));
+}
 
 Date dateFrom(const timespec& time) {
   return Date::fromUnixTime(static_cast<double>(time.tv_sec) +
@@ -51,11 +56,14 @@ FileStatus statusFrom(const struct stat& status) {
 }
 
 int makeDirectory(const std::string& path) {
-  const int errorNumber = errorOf(mkdir(kernelPath(path), 0777));
+  if (mkdir(kernelPath(path), kFolderMode) == 0) {
+    // mkdir() has applied the umask. A link that took the new folder's name meanwhile is refused.
+    const Descriptor folder = openFile(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    return folder.isOpen() && fchmod(folder.number(), kFolderMode) == 0 ? 0 : errno;
+  }
+  const int errorNumber = errno;
   struct stat status {};
-  const bool isThere =
-      errorNumber == 0 || (stat(kernelPath(path), &status) == 0 && S_ISDIR(status.st_mode));
-  return isThere ? 0 : errorNumber;
+  return stat(kernelPath(path), &status) == 0 && S_ISDIR(status.st_mode) ? 0 : errorNumber;
 }
 
 std::optional<Data> readRegularFile(const Descriptor& file, std::string_view name,
@@ -76,14 +84,16 @@ std::optional<Data> readRegularFile(const Descriptor& file, std::string_view nam
   return Data(std::move(bytes));
 }
 
-/// Makes `path` with `content` and, when `model` exists, with its permissions and owner.
+/// Makes `path` with `content` and, when `model` names a file that is not a symbolic link, with its
+/// permissions and owner.
 int writeNewFile(const std::string& path, const Data& content, const std::string& model) {
   struct stat status {};
-  const bool hasModel = stat(kernelPath(model), &status) == 0;
-  const mode_t mode = hasModel ? status.st_mode & 0777 : 0666;
+  const Descriptor found = openFile(model, O_PATH | O_NOFOLLOW);
+  const bool hasModel = fstat(found.number(), &status) == 0 && !S_ISLNK(status.st_mode);
+  const mode_t mode = hasModel ? status.st_mode & 0777 : kFileMode;
   Descriptor file = openFile(path, O_WRONLY | O_CREAT | O_EXCL, mode);
-  // open() has applied the umask, which suits only a file that is new.
-  if (!file.isOpen() || (hasModel && fchmod(file.number(), mode) != 0)) {
+  // open() has applied the umask.
+  if (!file.isOpen() || fchmod(file.number(), mode) != 0) {
     return errno;
   }
   if (hasModel) {
@@ -128,8 +138,9 @@ bool installFile(const std::string& path, const Data& content, decltype(moveOver
 
 }  // namespace
 
-bool fileExists(const std::string& path) {
-  return faccessat(AT_FDCWD, kernelPath(path), F_OK, AT_EACCESS) == 0;
+bool fileExists(const std::string& path, FinalLink link) {
+  const int flags = AT_EACCESS | (link == FinalLink::kNoFollow ? AT_SYMLINK_NOFOLLOW : 0);
+  return faccessat(AT_FDCWD, kernelPath(path), F_OK, flags) == 0;
 }
 
 OptionalString realPath(const std::string& path) {
@@ -179,8 +190,8 @@ bool isFileAt(const Descriptor& file, const std::string& path) {
          opened.st_ino == named.st_ino;
 }
 
-std::optional<Data> readFile(const std::string& path, Ref<Error>* error) {
-  const Descriptor file = openForReading(path);
+std::optional<Data> readFile(const std::string& path, Ref<Error>* error, FinalLink link) {
+  const Descriptor file = openForReading(path, link);
   if (!succeeded(errorOf(file.number()), path, error)) {
     return std::nullopt;
   }
@@ -195,8 +206,8 @@ bool replaceFile(const std::string& path, const Data& content, Ref<Error>* error
   return installFile(path, content, moveOver, error);
 }
 
-Value readPropertyListFile(const std::string& path, Ref<Error>* error) {
-  const std::optional<Data> xml = readFile(path, error);
+Value readPropertyListFile(const std::string& path, Ref<Error>* error, FinalLink link) {
+  const std::optional<Data> xml = readFile(path, error, link);
   return xml ? decodePropertyList(*xml, error) : Value();
 }
 
@@ -212,7 +223,8 @@ bool ensurePropertyListFile(const std::string& path, const Value& root, Ref<Erro
 
 Descriptor openWithSharedLock(const std::string& path, int& errorNumber) {
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    Descriptor file = openForReading(path);
+    // The daemon's lock file of the latest instance may be a link to another.
+    Descriptor file = openForReading(path, FinalLink::kFollow);
     if (!file.isOpen() || flock(file.number(), LOCK_SH | LOCK_NB) != 0) {
       errorNumber = errno;
       return {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -12,6 +14,7 @@
 #include "orvane/autoasset/control/control.h"
 #include "platform/system/files.h"
 #include "platform/system/root.h"
+#include "tests/support/files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/values.h"
 
@@ -136,6 +139,58 @@ TEST_F(PushHistoryTest, ReportsAFolderThatIsMissingOrCannotBeMade) {
   EXPECT_FALSE(history->clearHistoryWithError(&error));
   EXPECT_EQ(error->code(), ENOENT);
   EXPECT_FALSE(fileExists(rootedPath("/System")));
+}
+
+TEST_F(PushHistoryTest, WhatItMakesHasItsOwnPermissionsWhateverTheUmask) {
+  const test::Umask umask(0);
+  const auto history = History::init();
+  for (std::string made = folder; made != rootedPath(""); made.resize(made.rfind('/'))) {
+    EXPECT_EQ(test::permissionsOf(made), 0755) << made;
+  }
+  EXPECT_EQ(test::permissionsOf(path), 0644);
+
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  ASSERT_TRUE(history->addNotificationsToHistory({push}));
+  EXPECT_TRUE(history->clearHistoryWithError());
+  EXPECT_EQ(test::permissionsOf(path), 0600);
+}
+
+TEST_F(PushHistoryTest, ALinkInTheFilesPlaceIsNeitherReadNorAModel) {
+  const std::string target = rootedPath("/theirs.plist");
+  const Value theirs = Array{"not for this process"};
+  ASSERT_TRUE(createDirectories(folder) && writePropertyListFile(target, theirs));
+  ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+  const bool isGivenAway = chown(target.c_str(), 65534, 65533) == 0;
+  std::filesystem::create_symlink(target, path);
+
+  const auto history = History::init();
+  EXPECT_EQ(history->notificationHistory(), std::nullopt);
+  EXPECT_EQ(log.await("Not reading a symbolic link as the history: " + path).level,
+            LogLevel::kError);
+  EXPECT_FALSE(history->addNotificationsToHistory({push}, &error));
+  EXPECT_EQ(error, nullptr);
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+
+  ASSERT_TRUE(history->clearHistoryWithError(&error));
+  struct stat status {};
+  ASSERT_EQ(lstat(path.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISREG(status.st_mode));
+  EXPECT_EQ(status.st_mode & 07777, 0644U);
+  EXPECT_EQ(status.st_uid, geteuid());
+  EXPECT_EQ(history->notificationHistory(), Array());
+  EXPECT_EQ(readPropertyListFile(target), theirs);
+  ASSERT_EQ(stat(target.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0666U);
+  EXPECT_EQ(status.st_uid, isGivenAway ? 65534U : geteuid());
+}
+
+TEST_F(PushHistoryTest, ALinkThatLeadsNowhereIsNoHistoryEither) {
+  ASSERT_TRUE(createDirectories(folder));
+  std::filesystem::create_symlink(rootedPath("/missing"), path);
+  EXPECT_EQ(History::init()->notificationHistory(), std::nullopt);
+  EXPECT_TRUE(log.contains("Not reading a symbolic link as the history"));
+  EXPECT_FALSE(log.contains("Created pushnotificationhistory.plist"));
+  EXPECT_FALSE(fileExists(rootedPath("/missing")));
 }
 
 TEST_F(PushHistoryTest, AWriteThatIsCutShortLeavesTheOldHistoryWhole) {

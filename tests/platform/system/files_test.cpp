@@ -12,6 +12,7 @@
 #include "platform/system/root.h"
 #include "platform/system/sandbox.h"
 #include "tests/support/census.h"
+#include "tests/support/files.h"
 #include "tests/support/values.h"
 
 namespace orvane {
@@ -63,6 +64,58 @@ TEST_F(FilesTest, RootLeavesAReplacedFileToItsOwner) {
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_uid, 65534U);
   EXPECT_EQ(status.st_gid, 65533U);
+}
+
+TEST_F(FilesTest, WhatIsMadeHasItsOwnPermissionsWhateverTheUmask) {
+  fs::permissions(folder, fs::perms(0700));
+  fs::permissions(path, fs::perms(0600));
+  for (const mode_t mask : {0000, 0077}) {
+    SCOPED_TRACE(mask);
+    const std::string made = folder + "/made" + std::to_string(mask);
+    const test::Umask umask(mask);
+    ASSERT_TRUE(createDirectories(made + "/below"));
+    ASSERT_TRUE(replaceFile(made + "/new", Data("new")));
+    ASSERT_TRUE(ensurePropertyListFile(made + "/list", Array()));
+    ASSERT_TRUE(replaceFile(path, Data("newer")));
+
+    EXPECT_EQ(test::permissionsOf(folder), 0700);
+    EXPECT_EQ(test::permissionsOf(made), 0755);
+    EXPECT_EQ(test::permissionsOf(made + "/below"), 0755);
+    EXPECT_EQ(test::permissionsOf(made + "/new"), 0644);
+    EXPECT_EQ(test::permissionsOf(made + "/list"), 0644);
+    EXPECT_EQ(test::permissionsOf(path), 0600);
+  }
+}
+
+TEST_F(FilesTest, ALinkInAFilesPlaceIsNotFollowedWhereThatIsAsked) {
+  const std::string target = rootedPath("/target");
+  const std::string link = folder + "/link";
+  ASSERT_TRUE(replaceFile(target, Data("theirs")));
+  fs::permissions(target, fs::perms(0666));
+  const bool isGivenAway = chown(target.c_str(), 65534, 65533) == 0;
+  fs::create_symlink(target, link);
+  fs::create_symlink(folder + "/missing", folder + "/dangling");
+
+  EXPECT_TRUE(fileExists(folder + "/dangling", FinalLink::kNoFollow));
+  EXPECT_FALSE(fileExists(folder + "/dangling"));
+  Ref<Error> error;
+  EXPECT_EQ(readFile(link), Data("theirs"));
+  EXPECT_FALSE(readFile(link, &error, FinalLink::kNoFollow));
+  EXPECT_EQ(error->code(), ELOOP);
+  EXPECT_EQ(readPropertyListFile(link, nullptr, FinalLink::kNoFollow), Value());
+  EXPECT_EQ(readFile(path, nullptr, FinalLink::kNoFollow), Data("old"));
+
+  ASSERT_TRUE(replaceFile(link, Data("ours")));
+  struct stat status {};
+  ASSERT_EQ(lstat(link.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISREG(status.st_mode));
+  EXPECT_EQ(status.st_mode & 07777, 0644U);
+  EXPECT_EQ(status.st_uid, geteuid());
+  EXPECT_EQ(readFile(link), Data("ours"));
+  EXPECT_EQ(readFile(target), Data("theirs"));
+  EXPECT_EQ(test::permissionsOf(target), 0666);
+  ASSERT_EQ(stat(target.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, isGivenAway ? 65534U : geteuid());
 }
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoOther) {

@@ -14,6 +14,7 @@ namespace orvane {
 ///
 /// The file is the truth: every reading reloads it, and every change replaces it atomically. Safe
 /// on any thread. Appends through different objects or processes are for the callers to serialise.
+/// Folders that are made have permissions 0755, and a new file 0644, whatever the umask.
 class ORVANE_EXPORT ZVAutoAssetPushNotificationHistory final {
  public:
   static const Ref<ZVAutoAssetPushNotificationHistory>& sharedInstance();
@@ -21,8 +22,9 @@ class ORVANE_EXPORT ZVAutoAssetPushNotificationHistory final {
   /// Loads the history, or creates an empty file and its folder. A failure is only logged.
   static Ref<ZVAutoAssetPushNotificationHistory> init();
 
-  /// The `historyRepresentation()` of each event; none when the file holds no array. When the file
-  /// is missing it is created, and this call still gives the array that was in hand.
+  /// The `historyRepresentation()` of each event; none when the file holds no array, or is a
+  /// symbolic link, which is never followed. When the file is missing it is created, and this call
+  /// still gives the array that was in hand.
   std::optional<Array> notificationHistory();
   /// Replaces the array in hand, which lasts only until the file is read again.
   void setNotificationHistory(std::optional<Array> history);

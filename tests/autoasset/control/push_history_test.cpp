@@ -145,22 +145,21 @@ TEST_F(PushHistoryTest, WhatItMakesHasItsOwnPermissionsWhateverTheUmask) {
   const test::Umask umask(0);
   const auto history = History::init();
   for (std::string made = folder; made != rootedPath(""); made.resize(made.rfind('/'))) {
-    EXPECT_EQ(test::permissionsOf(made), 0755) << made;
+    EXPECT_EQ(test::permissionsOf(made), "0755") << made;
   }
-  EXPECT_EQ(test::permissionsOf(path), 0644);
+  EXPECT_EQ(test::permissionsOf(path), "0644");
 
   ASSERT_EQ(chmod(path.c_str(), 0600), 0);
   ASSERT_TRUE(history->addNotificationsToHistory({push}));
   EXPECT_TRUE(history->clearHistoryWithError());
-  EXPECT_EQ(test::permissionsOf(path), 0600);
+  EXPECT_EQ(test::permissionsOf(path), "0600");
 }
 
 TEST_F(PushHistoryTest, ALinkInTheFilesPlaceIsNeitherReadNorAModel) {
   const std::string target = rootedPath("/theirs.plist");
   const Value theirs = Array{"not for this process"};
   ASSERT_TRUE(createDirectories(folder) && writePropertyListFile(target, theirs));
-  ASSERT_EQ(chmod(target.c_str(), 0666), 0);
-  const bool isGivenAway = chown(target.c_str(), 65534, 65533) == 0;
+  const uid_t owner = test::makeForeign(target);
   std::filesystem::create_symlink(target, path);
 
   const auto history = History::init();
@@ -172,16 +171,10 @@ TEST_F(PushHistoryTest, ALinkInTheFilesPlaceIsNeitherReadNorAModel) {
   EXPECT_TRUE(std::filesystem::is_symlink(path));
 
   ASSERT_TRUE(history->clearHistoryWithError(&error));
-  struct stat status {};
-  ASSERT_EQ(lstat(path.c_str(), &status), 0);
-  EXPECT_TRUE(S_ISREG(status.st_mode));
-  EXPECT_EQ(status.st_mode & 07777, 0644U);
-  EXPECT_EQ(status.st_uid, geteuid());
+  EXPECT_TRUE(test::isFileOf(path, geteuid(), "0644"));
   EXPECT_EQ(history->notificationHistory(), Array());
+  EXPECT_TRUE(test::isFileOf(target, owner, "0666"));
   EXPECT_EQ(readPropertyListFile(target), theirs);
-  ASSERT_EQ(stat(target.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0666U);
-  EXPECT_EQ(status.st_uid, isGivenAway ? 65534U : geteuid());
 }
 
 TEST_F(PushHistoryTest, ALinkThatLeadsNowhereIsNoHistoryEither) {

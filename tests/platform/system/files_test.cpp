@@ -78,12 +78,12 @@ TEST_F(FilesTest, WhatIsMadeHasItsOwnPermissionsWhateverTheUmask) {
     ASSERT_TRUE(ensurePropertyListFile(made + "/list", Array()));
     ASSERT_TRUE(replaceFile(path, Data("newer")));
 
-    EXPECT_EQ(test::permissionsOf(folder), 0700);
-    EXPECT_EQ(test::permissionsOf(made), 0755);
-    EXPECT_EQ(test::permissionsOf(made + "/below"), 0755);
-    EXPECT_EQ(test::permissionsOf(made + "/new"), 0644);
-    EXPECT_EQ(test::permissionsOf(made + "/list"), 0644);
-    EXPECT_EQ(test::permissionsOf(path), 0600);
+    EXPECT_EQ(test::permissionsOf(folder), "0700");
+    EXPECT_EQ(test::permissionsOf(made), "0755");
+    EXPECT_EQ(test::permissionsOf(made + "/below"), "0755");
+    EXPECT_EQ(test::permissionsOf(made + "/new"), "0644");
+    EXPECT_EQ(test::permissionsOf(made + "/list"), "0644");
+    EXPECT_EQ(test::permissionsOf(path), "0600");
   }
 }
 
@@ -91,8 +91,7 @@ TEST_F(FilesTest, ALinkInAFilesPlaceIsNotFollowedWhereThatIsAsked) {
   const std::string target = rootedPath("/target");
   const std::string link = folder + "/link";
   ASSERT_TRUE(replaceFile(target, Data("theirs")));
-  fs::permissions(target, fs::perms(0666));
-  const bool isGivenAway = chown(target.c_str(), 65534, 65533) == 0;
+  const uid_t owner = test::makeForeign(target);
   fs::create_symlink(target, link);
   fs::create_symlink(folder + "/missing", folder + "/dangling");
 
@@ -106,16 +105,10 @@ TEST_F(FilesTest, ALinkInAFilesPlaceIsNotFollowedWhereThatIsAsked) {
   EXPECT_EQ(readFile(path, nullptr, FinalLink::kNoFollow), Data("old"));
 
   ASSERT_TRUE(replaceFile(link, Data("ours")));
-  struct stat status {};
-  ASSERT_EQ(lstat(link.c_str(), &status), 0);
-  EXPECT_TRUE(S_ISREG(status.st_mode));
-  EXPECT_EQ(status.st_mode & 07777, 0644U);
-  EXPECT_EQ(status.st_uid, geteuid());
+  EXPECT_TRUE(test::isFileOf(link, geteuid(), "0644"));
   EXPECT_EQ(readFile(link), Data("ours"));
+  EXPECT_TRUE(test::isFileOf(target, owner, "0666"));
   EXPECT_EQ(readFile(target), Data("theirs"));
-  EXPECT_EQ(test::permissionsOf(target), 0666);
-  ASSERT_EQ(stat(target.c_str(), &status), 0);
-  EXPECT_EQ(status.st_uid, isGivenAway ? 65534U : geteuid());
 }
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoOther) {

@@ -130,6 +130,12 @@ class Encoder {
     }
   }
 
+  void item(std::string_view string, std::size_t /*depth*/) {
+    if (count()) {
+      text(string);
+    }
+  }
+
   void item(std::initializer_list<Value> elements, std::size_t depth) {
     if (count()) {
       sequence(elements, depth);
@@ -210,7 +216,9 @@ class Encoder {
   std::uint8_t* claim(std::size_t size) {
     end_ += size;
     if (end_ > out_.size()) {
-      out_.resize(end_ + kSpareBytes);
+      // What the caller has reserved is used before anything is allocated.
+      const std::size_t spare = end_ + kSpareBytes;
+      out_.resize(end_ <= out_.capacity() ? std::min(spare, out_.capacity()) : spare);
     }
     return out_.data() + (end_ - size);
   }
@@ -253,6 +261,16 @@ bool appendEncoded(std::vector<std::uint8_t>& out, const Value& value, Ref<Error
 bool appendEncodedArray(std::vector<std::uint8_t>& out, std::initializer_list<Value> elements,
                         Ref<Error>* error) {
   return succeeded(cbor::Encoder(out).run(elements), error);
+}
+
+bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text, Ref<Error>* error) {
+  return succeeded(cbor::Encoder(out).run(text), error);
+}
+
+void appendMapHead(std::vector<std::uint8_t>& out, std::size_t count) {
+  const cbor::Head head = cbor::shortestHead(cbor::Major::kMap, count);
+  out.resize(out.size() + 1 + cbor::argumentSize(head.info));
+  cbor::store(head, out.data() + out.size() - 1 - cbor::argumentSize(head.info));
 }
 
 }  // namespace orvane

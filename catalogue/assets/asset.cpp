@@ -64,7 +64,7 @@ bool ZVAsset::refreshState() {
     ORVANE_LOG_DEBUG(catalogueLog(), "Refreshing with purpose: %@", assetPurpose);
   }
   const auto [result, reply] =
-      sendSync(makeAssetRequest(ZV_REFRESH_ASSET_STATE, assetType_, assetId_, assetPurpose),
+      sendSync(AssetRequest(ZV_REFRESH_ASSET_STATE, assetType_, assetId_, assetPurpose),
                "-[ZVAsset refreshState]");
   if (result != ZVOperationSuccessful) {
     ORVANE_LOG_INFO(catalogueLog(), "State refresh failure server side: %ld (%{public}@)", result,

@@ -83,7 +83,7 @@ ZVCancelDownloadResult ZVAsset::cancelDownloadSync() const {
   if (const auto refusal = cancelRefusal(state(), isIdentified())) {
     return *refusal;
   }
-  const auto result = sendSync(makeAssetRequest(ZV_CANCEL_DOWNLOAD, assetType_, assetId_),
+  const auto result = sendSync(AssetRequest(ZV_CANCEL_DOWNLOAD, assetType_, assetId_),
                                "-[ZVAsset cancelDownloadSync]", ZVCancelFailed)
                           .result;
   if (result != ZVCancelSucceeded) {

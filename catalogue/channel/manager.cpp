@@ -12,16 +12,46 @@ namespace orvane {
 
 /// A connection and the identifier that its requests carry.
 struct ZVVyxConnection {
-  ZVVyxConnection(Value id, Connection::Options options)
-      : connectionId(std::move(id)), connection(std::move(options)) {}
+  ZVVyxConnection(Value id, const Value& clientName, Connection::Options options)
+      : connectionId(std::move(id)),
+        stamps({{"clientName", clientName}, {"connectionIdentifier", connectionId}}),
+        connection(std::move(options)) {}
+
+  /// @name Send `request` with this connection's stamps
+  /// @{
+  void send(ZVVyxManager::Request& request, Connection::Handler replyHandler) {
+    if (auto* dictionary = std::get_if<Dictionary>(&request)) {
+      dictionary->set("connectionIdentifier", connectionId);
+      connection.send(*dictionary, std::move(replyHandler));
+    } else {
+      connection.sendEncoded(writer(std::get<AssetRequest>(request)), std::move(replyHandler));
+    }
+  }
+
+  Incoming sendSync(ZVVyxManager::Request& request) {
+    if (auto* dictionary = std::get_if<Dictionary>(&request)) {
+      dictionary->set("connectionIdentifier", connectionId);
+      return connection.sendSync(*dictionary);
+    }
+    return connection.sendEncodedSync(writer(std::get<AssetRequest>(request)));
+  }
+  /// @}
+
+  MessageWriter writer(const AssetRequest& request) const {
+    return [&](std::vector<std::uint8_t>& out, Ref<Error>* error) {
+      return request.appendTo(out, stamps, error);
+    };
+  }
 
   const Value connectionId;
+  /// "clientName" and "connectionIdentifier", for requests that are encoded as they are made.
+  const Stamps stamps;
   Connection connection;
 };
 
 /// One asynchronous request, handed from queue to queue until it completes.
 struct ZVVyxManager::Exchange {
-  Dictionary request;
+  Request request;
   ZVReplyHandler clientHandler;
   OptionalString taskDescriptor;
   bool mayResend = true;
@@ -34,6 +64,18 @@ struct ZVVyxManager::Exchange {
 };
 
 namespace {
+
+/// The request as it was sent, for the log.
+Dictionary sentDictionary(const ZVVyxManager::Request& request, const Value& clientName,
+                          const Value& connectionId) {
+  if (const auto* dictionary = std::get_if<Dictionary>(&request)) {
+    return *dictionary;
+  }
+  Dictionary sent = std::get<AssetRequest>(request).dictionary();
+  sent.set("clientName", clientName);
+  sent.set("connectionIdentifier", connectionId);
+  return sent;
+}
 
 Value replyOf(const Incoming& answer) {
   if (answer.error) {
@@ -56,27 +98,31 @@ ZVVyxManager& ZVVyxManager::initWithServiceName(const std::string& serviceName,
   return *new ZVVyxManager(serviceName, std::move(callbackQueue));
 }
 
-void ZVVyxManager::setClientName(Dictionary& request) const {
-  request.set("clientName", clientName_);
+void ZVVyxManager::setClientName(Request& request) const {
+  // A request that is encoded as it is made gets its stamps from the connection.
+  if (auto* dictionary = std::get_if<Dictionary>(&request)) {
+    dictionary->set("clientName", clientName_);
+  }
 }
 
-Value ZVVyxManager::sendSync(Dictionary request, std::string_view loggingName) {
+Value ZVVyxManager::exchangeSync(Request request, std::string_view loggingName) {
   setClientName(request);
 
   Incoming answer;
   stateQueue_->sync([&] {
     ensureConnection();
-    request.set("connectionIdentifier", zvConnection_->connectionId);
-    answer = zvConnection_->connection.sendSync(request);
+    const Ref<ZVVyxConnection> connection = zvConnection_;
+    answer = connection->sendSync(request);
     if (isConnectionError(answer.error, ConnectionError::kInterrupted)) {
       ORVANE_LOG_INFO(
           catalogueLog(),
           "%{public}@ orvaned connection interrupted - retrying sync message: %{public}@",
-          loggingName, redactedDescription(request));
-      answer = zvConnection_->connection.sendSync(request);
+          loggingName,
+          redactedDescription(sentDictionary(request, clientName_, connection->connectionId)));
+      answer = connection->sendSync(request);
     }
     if (isConnectionError(answer.error, ConnectionError::kInvalid)) {
-      clearConnection(request["connectionIdentifier"]);
+      clearConnection(connection->connectionId);
     }
   });
 
@@ -87,8 +133,8 @@ Value ZVVyxManager::sendSync(Dictionary request, std::string_view loggingName) {
   return replyOf(answer);
 }
 
-void ZVVyxManager::sendAsync(Dictionary request, ZVReplyHandler clientHandler,
-                             OptionalString taskDescriptor) {
+void ZVVyxManager::exchangeAsync(Request request, ZVReplyHandler clientHandler,
+                                 OptionalString taskDescriptor) {
   setClientName(request);
 
   auto exchange = std::make_shared<Exchange>();
@@ -105,7 +151,7 @@ void ZVVyxManager::ensureConnection() {
   const Value id = Uuid::random().text();
   Connection::Options options{.serviceName = serviceName_};
   setClientConnectionHandler(options, id);
-  zvConnection_ = std::make_shared<ZVVyxConnection>(id, std::move(options));
+  zvConnection_ = std::make_shared<ZVVyxConnection>(id, clientName_, std::move(options));
   ORVANE_LOG_INFO(catalogueLog(), "Creating client/daemon connection: %{public}@", id);
 }
 
@@ -136,14 +182,12 @@ void ZVVyxManager::clearConnection(const Value& connectionId) {
 
 void ZVVyxManager::send(const Ref<Exchange>& exchange) {
   ensureConnection();
-  exchange->request.set("connectionIdentifier", zvConnection_->connectionId);
   exchange->connection = zvConnection_;
   exchange->connectionRetryCount = connectionRetryCount_;
-  zvConnection_->connection.send(
-      exchange->request, [this, held = exchange](Incoming answer) mutable {
-        held->answer = std::move(answer);
-        callbackQueue_->async([this, held = std::move(held)] { handleReply(held); });
-      });
+  zvConnection_->send(exchange->request, [this, held = exchange](Incoming answer) mutable {
+    held->answer = std::move(answer);
+    callbackQueue_->async([this, held = std::move(held)] { handleReply(held); });
+  });
 }
 
 void ZVVyxManager::resend(const Ref<Exchange>& exchange) {

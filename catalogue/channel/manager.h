@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "catalogue/channel/asset_request.h"
 #include "catalogue/channel/progress_registry.h"
 #include "orvane/catalogue/channel/message.h"
 #include "orvane/platform/object/value.h"
@@ -20,6 +23,9 @@ struct ZVVyxConnection;
 /// that is invalid. Every public member may be called from any thread. It is never destroyed.
 class ZVVyxManager {
  public:
+  /// A request as its sender made it; the manager adds its stamps when it sends it.
+  using Request = std::variant<Dictionary, AssetRequest>;
+
   /// Makes no connection yet.
   static ZVVyxManager& initWithServiceName(const std::string& serviceName,
                                            Ref<Queue> callbackQueue);
@@ -27,11 +33,21 @@ class ZVVyxManager {
 
   /// Waits for the reply, a dictionary or an Error, without a time-out. Synchronous requests run
   /// one at a time, and asynchronous ones wait behind them.
-  Value sendSync(Dictionary request, std::string_view loggingName);
+  Value sendSync(Dictionary request, std::string_view loggingName) {
+    return exchangeSync(std::move(request), loggingName);
+  }
+  Value sendSync(AssetRequest request, std::string_view loggingName) {
+    return exchangeSync(std::move(request), loggingName);
+  }
 
   /// The reply to a request with a task descriptor ends that task's progress callbacks.
   void sendAsync(Dictionary request, ZVReplyHandler clientHandler,
-                 OptionalString taskDescriptor = std::nullopt);
+                 OptionalString taskDescriptor = std::nullopt) {
+    exchangeAsync(std::move(request), std::move(clientHandler), std::move(taskDescriptor));
+  }
+  void sendAsync(AssetRequest request, ZVReplyHandler clientHandler) {
+    exchangeAsync(std::move(request), std::move(clientHandler), std::nullopt);
+  }
 
   ProgressRegistry& progress() { return progress_; }
 
@@ -48,7 +64,9 @@ class ZVVyxManager {
   ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue);
 
   // On the caller's thread.
-  void setClientName(Dictionary& request) const;
+  Value exchangeSync(Request request, std::string_view loggingName);
+  void exchangeAsync(Request request, ZVReplyHandler clientHandler, OptionalString taskDescriptor);
+  void setClientName(Request& request) const;
 
   // On the state queue.
   void ensureConnection();

@@ -56,7 +56,7 @@ void sendAssetSpecificMessageWithPurpose(const OptionalString& assetType,
                                          const OptionalString& assetId,
                                          const OptionalString& purpose, ZVVyxCommand command,
                                          ZVReplyHandler completion) {
-  sendAsync(makeAssetRequest(command, assetType, assetId, purpose), std::move(completion));
+  sendAsync(AssetRequest(command, assetType, assetId, purpose), std::move(completion));
 }
 
 bool isOptionalString(const Value& argument, std::string_view argumentName, ZVVyxCommand command,

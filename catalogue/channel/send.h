@@ -19,7 +19,8 @@ inline constexpr std::chrono::seconds kCatalogResendDelay{2};
 /// A request for `command`. Absent values are left out.
 Dictionary makeRequest(ZVVyxCommand command, std::initializer_list<DictionaryEntry> entries = {});
 
-/// A request that names one asset.
+/// A request that names one asset, for a sender that adds entries of its own. AssetRequest
+/// encodes the same without them more cheaply.
 Dictionary makeAssetRequest(ZVVyxCommand command, const OptionalString& assetType,
                             const OptionalString& assetId,
                             const OptionalString& purpose = std::nullopt);
@@ -40,15 +41,18 @@ struct Response {
   Value reply;
 };
 
-/// Sends `request` and waits. `loggingName` starts the log records about a failed exchange.
-template <class Result = ZVOperationResult>
-Response<Result> sendSync(Dictionary request, std::string_view loggingName,
+/// Sends `request`, a Dictionary or an AssetRequest, and waits. `loggingName` starts the log
+/// records about a failed exchange.
+template <class Result = ZVOperationResult, class Request>
+Response<Result> sendSync(Request request, std::string_view loggingName,
                           Result codeForVyxError = ZVOperationVyxError) {
   Value reply = _getCommsManager().sendSync(std::move(request), loggingName);
   return {resultOf(reply, codeForVyxError), std::move(reply)};
 }
 
-inline void sendAsync(Dictionary request, ZVReplyHandler completion) {
+/// `request` is a Dictionary or an AssetRequest.
+template <class Request>
+void sendAsync(Request request, ZVReplyHandler completion) {
   _getCommsManager().sendAsync(std::move(request), std::move(completion));
 }
 

@@ -47,6 +47,14 @@ Incoming Connection::sendSync(const Dictionary& request) {
   return retainState()->sendSync(request);
 }
 
+void Connection::sendEncoded(const MessageWriter& request, Handler replyHandler) {
+  retainState()->send(request, std::move(replyHandler));
+}
+
+Incoming Connection::sendEncodedSync(const MessageWriter& request) {
+  return retainState()->sendSync(request);
+}
+
 void Connection::cancel() { retainState()->cancel(); }
 
 OptionalString serviceSocketPath(std::string_view serviceName) {

@@ -9,6 +9,7 @@
 #include "orvane/platform/object/error.h"
 #include "orvane/platform/object/value.h"
 #include "platform/archive/encoded.h"
+#include "platform/ipc/frame.h"
 
 namespace orvane {
 
@@ -75,6 +76,12 @@ class Connection {
   /// Sends a request and waits for its answer, without a time-out. Whatever arrived before the
   /// answer has been handed on when this returns.
   Incoming sendSync(const Dictionary& request);
+
+  /// @name The same for a request that its sender encodes, while the call lasts
+  /// @{
+  void sendEncoded(const MessageWriter& request, Handler replyHandler);
+  Incoming sendEncodedSync(const MessageWriter& request);
+  /// @}
 
   /// Closes for good. Requests in flight and later ones are answered kInvalid; no event follows.
   void cancel();

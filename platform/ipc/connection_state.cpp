@@ -1,7 +1,6 @@
 #include "platform/ipc/connection_state.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "orvane/platform/queue/queue.h"
 
@@ -48,10 +47,9 @@ Ref<Error> Connection::State::send(const Dictionary& message) {
   return error;
 }
 
-void Connection::State::send(const Dictionary& request, Handler replyHandler) {
-  const std::uint64_t serial = nextSerial_++;
-  Ref<Error> error;
-  auto frame = encodeFrame(FrameKind::kRequest, serial, request, &error);
+void Connection::State::sendFrame(std::uint64_t serial,
+                                  std::optional<std::vector<std::uint8_t>> frame,
+                                  const Ref<Error>& error, Handler replyHandler) {
   if (!frame) {
     handlers_.add(std::move(replyHandler), unsendable(error));
     handlers_.run();
@@ -67,10 +65,9 @@ void Connection::State::send(const Dictionary& request, Handler replyHandler) {
   finishTurn(lock);
 }
 
-Incoming Connection::State::sendSync(const Dictionary& request) {
-  const std::uint64_t serial = nextSerial_++;
-  Ref<Error> error;
-  auto frame = encodeFrame(FrameKind::kRequest, serial, request, &error);
+Incoming Connection::State::sendFrameSync(std::uint64_t serial,
+                                          std::optional<std::vector<std::uint8_t>> frame,
+                                          const Ref<Error>& error) {
   if (!frame) {
     return unsendable(error);
   }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,12 +42,34 @@ class Connection::State : public std::enable_shared_from_this<State> {
   explicit State(Options options);
 
   Ref<Error> send(const Dictionary& message);
-  void send(const Dictionary& request, Handler replyHandler);
-  Incoming sendSync(const Dictionary& request);
+  template <class Request>
+  void send(const Request& request, Handler replyHandler) {
+    const std::uint64_t serial = nextSerial_++;
+    Ref<Error> error;
+    sendFrame(serial, encodeRequest(serial, request, &error), error, std::move(replyHandler));
+  }
+
+  template <class Request>
+  Incoming sendSync(const Request& request) {
+    const std::uint64_t serial = nextSerial_++;
+    Ref<Error> error;
+    return sendFrameSync(serial, encodeRequest(serial, request, &error), error);
+  }
   void cancel();
 
  private:
   using Lock = std::unique_lock<std::mutex>;
+
+  static std::optional<std::vector<std::uint8_t>> encodeRequest(std::uint64_t serial,
+                                                                const Dictionary& request,
+                                                                Ref<Error>* error) {
+    return encodeFrame(FrameKind::kRequest, serial, request, error);
+  }
+  static std::optional<std::vector<std::uint8_t>> encodeRequest(std::uint64_t serial,
+                                                                const MessageWriter& request,
+                                                                Ref<Error>* error) {
+    return encodeFrameWith(FrameKind::kRequest, serial, request, error);
+  }
 
   /// One open socket. Its reader shares it, so that it is never closed under a read.
   struct Link {
@@ -65,6 +88,11 @@ class Connection::State : public std::enable_shared_from_this<State> {
 
   /// @name Called without the mutex
   /// @{
+  /// Sends a request's frame, or answers that it is unsendable for `error` when there is none.
+  void sendFrame(std::uint64_t serial, std::optional<std::vector<std::uint8_t>> frame,
+                 const Ref<Error>& error, Handler replyHandler);
+  Incoming sendFrameSync(std::uint64_t serial, std::optional<std::vector<std::uint8_t>> frame,
+                         const Ref<Error>& error);
   void retryConnect(std::chrono::milliseconds lastDelay);
   void socketIsReady(SocketWatch::Events ready);
   /// @}

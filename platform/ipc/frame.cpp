@@ -5,6 +5,7 @@
 
 #include "platform/archive/cbor.h"
 #include "platform/archive/encoder.h"
+#include "platform/archive/fault.h"
 #include "platform/archive/limits.h"
 
 namespace orvane {
@@ -38,21 +39,47 @@ std::optional<Frame> parseFrame(Data body) {
   return Frame{static_cast<FrameKind>(kind.argument), serial.argument, std::move(*item).at(cursor)};
 }
 
-}  // namespace
-
-std::optional<std::vector<std::uint8_t>> encodeFrame(FrameKind kind, std::uint64_t serial,
-                                                     const Dictionary& message, Ref<Error>* error) {
+std::vector<std::uint8_t> startFrame() {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kUsualFrameSize);
   bytes.resize(kLengthSize);
-  if (!appendEncodedArray(bytes, {kind, serial, message}, error)) {
-    return std::nullopt;
-  }
+  return bytes;
+}
+
+std::vector<std::uint8_t> finishFrame(std::vector<std::uint8_t> bytes) {
   const std::size_t length = bytes.size() - kLengthSize;
   for (std::size_t i = 0; i < kLengthSize; ++i) {
     bytes[i] = static_cast<std::uint8_t>(length >> (8 * (kLengthSize - 1 - i)));
   }
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> encodeFrame(FrameKind kind, std::uint64_t serial,
+                                                     const Dictionary& message, Ref<Error>* error) {
+  std::vector<std::uint8_t> bytes = startFrame();
+  if (!appendEncodedArray(bytes, {kind, serial, message}, error)) {
+    return std::nullopt;
+  }
+  return finishFrame(std::move(bytes));
+}
+
+std::optional<std::vector<std::uint8_t>> encodeFrameWith(FrameKind kind, std::uint64_t serial,
+                                                         const MessageWriter& writeMessage,
+                                                         Ref<Error>* error) {
+  std::vector<std::uint8_t> bytes = startFrame();
+  // The head of the list and its first two elements, and nothing where the dictionary goes.
+  appendEncodedArray(bytes, {kind, serial, Value()});
+  bytes.pop_back();
+  if (!writeMessage(bytes, error)) {
+    return std::nullopt;
+  }
+  if (bytes.size() - kLengthSize > kMaxEncodedSize) {
+    setOut(error, ArchiveFault(kTooManyBytes).error());
+    return std::nullopt;
+  }
+  return finishFrame(std::move(bytes));
 }
 
 bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& frames) {

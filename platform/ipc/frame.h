@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +26,16 @@ struct Frame {
 std::optional<std::vector<std::uint8_t>> encodeFrame(FrameKind kind, std::uint64_t serial,
                                                      const Dictionary& message,
                                                      Ref<Error>* error = nullptr);
+
+/// Appends the item of one dictionary, for a sender that encodes its messages itself: as
+/// appendEncoded() would, and within the limits that a frame's dictionary has. False, with the
+/// error, when it cannot.
+using MessageWriter = std::function<bool(std::vector<std::uint8_t>& out, Ref<Error>* error)>;
+
+/// The same for a message that `writeMessage` appends.
+std::optional<std::vector<std::uint8_t>> encodeFrameWith(FrameKind kind, std::uint64_t serial,
+                                                         const MessageWriter& writeMessage,
+                                                         Ref<Error>* error = nullptr);
 
 /// Cuts a stream into frames, wherever its pieces happen to end.
 ///

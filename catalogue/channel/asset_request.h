@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "catalogue/channel/command.h"
+#include "orvane/platform/object/error.h"
+#include "orvane/platform/object/value.h"
+
+namespace orvane {
+
+/// Entries that the manager adds to every request, encoded once for each connection. They are
+/// given in the order of their keys, and an absent value is left out, as a Dictionary would.
+class Stamps {
+ public:
+  Stamps(std::initializer_list<DictionaryEntry> entries);
+
+  std::size_t count() const { return count_; }
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  std::size_t count_ = 0;
+  std::vector<std::uint8_t> bytes_;
+};
+
+/// A request that names one asset, the most frequent kind, encoded when it is made: "AssetId",
+/// "AssetType", "Purpose" and "messageAction", whose keys are encoded once for the process. On the
+/// wire it is the very dictionary that makeAssetRequest() would give. Cheap to move.
+class AssetRequest {
+ public:
+  AssetRequest(ZVVyxCommand command, const OptionalString& assetType, const OptionalString& assetId,
+               const OptionalString& purpose = std::nullopt);
+
+  /// Appends the request with `stamps` among its entries, as appendEncoded() would. Fails with the
+  /// error of a string that cannot be encoded.
+  bool appendTo(std::vector<std::uint8_t>& out, const Stamps& stamps, Ref<Error>* error) const;
+
+  /// The request without stamps, for the log.
+  Dictionary dictionary() const;
+
+ private:
+  /// Its own entries, encoded one after another; the stamps go in before the byte at `stampsAt_`.
+  std::vector<std::uint8_t> bytes_;
+  std::size_t count_ = 0;
+  std::size_t stampsAt_ = 0;
+  Ref<Error> fault_;
+};
+
+}  // namespace orvane

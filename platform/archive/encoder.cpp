@@ -130,12 +130,6 @@ class Encoder {
     }
   }
 
-  void item(std::string_view string, std::size_t /*depth*/) {
-    if (count()) {
-      text(string);
-    }
-  }
-
   void item(std::initializer_list<Value> elements, std::size_t depth) {
     if (count()) {
       sequence(elements, depth);
@@ -264,13 +258,28 @@ bool appendEncodedArray(std::vector<std::uint8_t>& out, std::initializer_list<Va
 }
 
 bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text, Ref<Error>* error) {
-  return succeeded(cbor::Encoder(out).run(text), error);
+  // The encoder's work, without its set-up: this serves small strings of messages that go often.
+  const ArchiveFault* fault = text.size() > kMaxEncodedSize ? &kTooManyBytes
+                              : cbor::isValidText(text)     ? nullptr
+                                                            : &kNotUtf8;
+  if (!succeeded(fault, error)) {
+    return false;
+  }
+  const cbor::Head head = cbor::shortestHead(cbor::Major::kText, text.size());
+  const std::size_t headSize = 1 + cbor::argumentSize(head.info);
+  const std::size_t start = out.size();
+  out.resize(start + headSize + text.size());
+  cbor::store(head, out.data() + start);
+  std::copy(text.begin(), text.end(), out.data() + start + headSize);
+  return true;
 }
 
-void appendMapHead(std::vector<std::uint8_t>& out, std::size_t count) {
-  const cbor::Head head = cbor::shortestHead(cbor::Major::kMap, count);
-  out.resize(out.size() + 1 + cbor::argumentSize(head.info));
-  cbor::store(head, out.data() + out.size() - 1 - cbor::argumentSize(head.info));
+void appendHead(std::vector<std::uint8_t>& out, cbor::Major major, std::uint64_t argument) {
+  const cbor::Head head = cbor::shortestHead(major, argument);
+  out.push_back(cbor::firstByte(head.major, head.info));
+  for (std::size_t left = cbor::argumentSize(head.info); left > 0; --left) {
+    out.push_back(static_cast<std::uint8_t>(head.argument >> 8 * (left - 1)));
+  }
 }
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 
 #include "orvane/platform/object/error.h"
 #include "orvane/platform/object/value.h"
+#include "platform/archive/cbor.h"
 
 namespace orvane {
 
@@ -23,8 +24,8 @@ bool appendEncodedArray(std::vector<std::uint8_t>& out, std::initializer_list<Va
 bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text,
                        Ref<Error>* error = nullptr);
 
-/// Appends the start of a map of `count` entries, for a caller that appends their keys and values
-/// after it, each encoded by appendEncoded(). That caller keeps to the limits itself.
-void appendMapHead(std::vector<std::uint8_t>& out, std::size_t count);
+/// Appends the head of an item: the start of an array or a map of `argument` members, for a caller
+/// that appends them after it, or an unsigned integer. That caller keeps to the limits itself.
+void appendHead(std::vector<std::uint8_t>& out, cbor::Major major, std::uint64_t argument);
 
 }  // namespace orvane

@@ -73,7 +73,7 @@ bool AssetRequest::appendTo(std::vector<std::uint8_t>& out, const Stamps& stamps
     setOut(error, fault_);
     return false;
   }
-  appendMapHead(out, count_ + stamps.count());
+  appendHead(out, cbor::Major::kMap, count_ + stamps.count());
   out.insert(out.end(), bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(stampsAt_));
   append(out, stamps.bytes());
   out.insert(out.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(stampsAt_), bytes_.end());
@@ -82,7 +82,7 @@ bool AssetRequest::appendTo(std::vector<std::uint8_t>& out, const Stamps& stamps
 
 Dictionary AssetRequest::dictionary() const {
   std::vector<std::uint8_t> bytes;
-  appendMapHead(bytes, count_);
+  appendHead(bytes, cbor::Major::kMap, count_);
   append(bytes, bytes_);
   const std::optional<Encoded> item = Encoded::open(Data(std::move(bytes)));
   return item ? item->decodeEntries(propertyListClasses()) : Dictionary();

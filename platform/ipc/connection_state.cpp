@@ -57,7 +57,7 @@ void Connection::State::sendFrame(std::uint64_t serial,
   }
 
   Lock lock(mutex_);
-  inFlight_.emplace_hint(inFlight_.end(), serial, std::move(replyHandler));
+  inFlight_.add({.serial = serial, .handler = std::move(replyHandler)});
   enqueue(std::move(*frame));
   if (inFlight_.size() <= kBatchingThreshold) {
     flush();
@@ -74,11 +74,7 @@ Incoming Connection::State::sendFrameSync(std::uint64_t serial,
 
   std::optional<Incoming> answer;
   Lock lock(mutex_);
-  inFlight_.emplace(serial, [this, &answer](Incoming incoming) {
-    const std::lock_guard answerLock(mutex_);
-    answer = std::move(incoming);
-    changed_.notify_all();
-  });
+  inFlight_.add({.serial = serial, .answer = &answer});
   ++blockedCallers_;
   enqueue(std::move(*frame));
   if (link_) {
@@ -221,13 +217,29 @@ bool Connection::State::accept(Frame frame) {
     return true;
   }
   // Requests have no time-out: to pass over a misnumbered reply would leave one waiting for ever.
-  const auto request = inFlight_.find(frame.serial);
-  if (frame.kind != FrameKind::kReply || request == inFlight_.end()) {
+  std::optional<InFlight::Request> request =
+      frame.kind == FrameKind::kReply ? inFlight_.take(frame.serial) : std::nullopt;
+  if (!request) {
     return false;
   }
-  handlers_.add(std::move(request->second), {.message = std::move(frame.message)});
-  inFlight_.erase(request);
+  answer(std::move(*request), {.message = std::move(frame.message)});
   return true;
+}
+
+void Connection::State::answer(InFlight::Request request, Incoming incoming) {
+  if (request.answer != nullptr) {
+    if (handlers_.isIdle()) {
+      *request.answer = std::move(incoming);
+      changed_.notify_all();
+      return;
+    }
+    request.handler = [this, answer = request.answer](Incoming later) {
+      const std::lock_guard answerLock(mutex_);
+      *answer = std::move(later);
+      changed_.notify_all();
+    };
+  }
+  handlers_.add(std::move(request.handler), std::move(incoming));
 }
 
 void Connection::State::raiseEvent(Incoming event) {
@@ -251,10 +263,8 @@ Ref<Error> Connection::State::fail(ConnectionError code, const Ref<Error>& under
   unsent_ = SendBuffer();
 
   Ref<Error> error = makeConnectionError(code, underlying);
-  for (auto& [serial, handler] : inFlight_) {
-    handlers_.add(std::move(handler), {.error = error});
-  }
-  inFlight_.clear();
+  inFlight_.takeAll(
+      [&](InFlight::Request request) { answer(std::move(request), {.error = error}); });
   raiseEvent({.error = error});
   return error;
 }

@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "platform/ipc/connection.h"
 #include "platform/ipc/frame_socket.h"
 #include "platform/ipc/handler_queue.h"
+#include "platform/ipc/in_flight.h"
 #include "platform/ipc/io_thread.h"
 #include "platform/ipc/send_buffer.h"
 
@@ -36,7 +36,8 @@ namespace orvane {
 /// not take at once, so a blocked caller is free to read from a peer that writes first.
 ///
 /// **Answering.** A request is answered by moving its handler from `inFlight_` to `handlers_` under
-/// the mutex. That can happen only once, and it fixes the order of the calls.
+/// the mutex. That can happen only once, and it fixes the order of the calls. A blocked caller is
+/// given its answer at once instead when no handler is due before it.
 class Connection::State : public std::enable_shared_from_this<State> {
  public:
   explicit State(Options options);
@@ -111,6 +112,7 @@ class Connection::State : public std::enable_shared_from_this<State> {
   void keepLinkIfCallsAreFrequent();
   /// False for a frame that a service must not send.
   bool accept(Frame frame);
+  void answer(InFlight::Request request, Incoming incoming);
   void raiseEvent(Incoming event);
   /// Drops the socket and what is unsent, answers every request in flight and raises the event.
   Ref<Error> fail(ConnectionError code, const Ref<Error>& underlying = nullptr);
@@ -130,7 +132,7 @@ class Connection::State : public std::enable_shared_from_this<State> {
   std::shared_ptr<const Handler> eventHandler_;
   std::shared_ptr<Link> link_;
   SendBuffer unsent_;
-  std::map<std::uint64_t, Handler> inFlight_;
+  InFlight inFlight_;
   std::size_t blockedCallers_ = 0;
   bool isWaitingToConnect_ = false;
   /// Also read without the mutex, just before an event is handed on.

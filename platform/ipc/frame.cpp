@@ -69,9 +69,9 @@ std::optional<std::vector<std::uint8_t>> encodeFrameWith(FrameKind kind, std::ui
                                                          const MessageWriter& writeMessage,
                                                          Ref<Error>* error) {
   std::vector<std::uint8_t> bytes = startFrame();
-  // The head of the list and its first two elements, and nothing where the dictionary goes.
-  appendEncodedArray(bytes, {kind, serial, Value()});
-  bytes.pop_back();
+  appendHead(bytes, Major::kArray, 3);
+  appendHead(bytes, Major::kUnsigned, static_cast<std::uint64_t>(kind));
+  appendHead(bytes, Major::kUnsigned, serial);
   if (!writeMessage(bytes, error)) {
     return std::nullopt;
   }

@@ -12,6 +12,11 @@ void HandlerQueue::add(Connection::Handler handler, Incoming incoming) {
   }
 }
 
+bool HandlerQueue::isIdle() {
+  const std::lock_guard lock(mutex_);
+  return calls_.empty() && !isRunning_;
+}
+
 void HandlerQueue::run() {
   if (!hasCalls_.load(std::memory_order_relaxed)) {
     return;

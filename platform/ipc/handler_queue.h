@@ -14,6 +14,10 @@ class HandlerQueue {
   /// Calls nothing, so it may be used under the lock that decides the order. Follow it with run().
   void add(Connection::Handler handler, Incoming incoming);
 
+  /// Whether no call is due or being made, so that what is handed on now comes after everything
+  /// that was added before.
+  bool isIdle();
+
   /// Makes the calls that have been added, or leaves them to the thread that is already doing so.
   /// The caller holds no lock. Handlers are destroyed only when another thread could take over, so
   /// the destructor of what they hold may use the connection.

@@ -1,8 +1,18 @@
 #include "platform/ipc/handler_queue.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace orvane {
+namespace {
+
+/// The most calls whose room is kept between batches. A longer batch comes with the I/O thread's
+/// reads of many replies, which take far more than their room costs.
+constexpr std::size_t kKeptCalls = 64;
+
+}  // namespace
 
 void HandlerQueue::add(Connection::Handler handler, Incoming incoming) {
   if (handler) {
@@ -21,23 +31,35 @@ void HandlerQueue::run() {
   if (!hasCalls_.load(std::memory_order_relaxed)) {
     return;
   }
-  std::list<Call> finished;  // Outlives the lock.
   std::unique_lock lock(mutex_);
   if (isRunning_) {
     return;
   }
   isRunning_ = true;
+  std::vector<Call> called = std::move(spare_);
   while (!calls_.empty()) {
-    std::list<Call> batch = std::exchange(calls_, {});
+    const std::size_t first = called.size();
+    if (called.empty()) {
+      called.swap(calls_);
+    } else {
+      std::ranges::move(calls_, std::back_inserter(called));
+      calls_.clear();
+    }
     hasCalls_.store(false, std::memory_order_relaxed);
     lock.unlock();
-    for (Call& call : batch) {
-      call.handler(std::move(call.incoming));
+    for (auto call = called.begin() + static_cast<std::ptrdiff_t>(first); call != called.end();
+         ++call) {
+      call->handler(std::move(call->incoming));
     }
-    finished.splice(finished.end(), batch);
     lock.lock();
   }
   isRunning_ = false;
+  lock.unlock();
+  called.clear();
+  if (called.capacity() <= kKeptCalls) {
+    lock.lock();
+    spare_ = std::move(called);
+  }
 }
 
 }  // namespace orvane

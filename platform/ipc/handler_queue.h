@@ -1,8 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <list>
 #include <mutex>
+#include <vector>
 
 #include "platform/ipc/connection.h"
 
@@ -30,7 +30,9 @@ class HandlerQueue {
   };
 
   std::mutex mutex_;
-  std::list<Call> calls_;
+  std::vector<Call> calls_;
+  /// The room of a batch that has been called, kept for the next one.
+  std::vector<Call> spare_;
   /// Whether `calls_` holds any, for a look without the lock.
   std::atomic<bool> hasCalls_ = false;
   bool isRunning_ = false;

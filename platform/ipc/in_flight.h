@@ -2,16 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/ipc/connection.h"
 
 namespace orvane {
 
 /// The requests of a connection that await their answers, in the order of their serials. Answers
-/// mostly come in that order, so that finding one is quick and a request takes no memory of its
-/// own. The owner serialises every call.
+/// mostly come in that order, so that finding one is quick, and a request takes no memory of its
+/// own while few are in flight. The owner serialises every call.
 class InFlight {
  public:
   struct Request {
@@ -33,13 +35,12 @@ class InFlight {
   /// Takes out every request, in order.
   template <class Use>
   void takeAll(Use use) {
-    for (Slot& slot : slots_) {
+    for (Slot& slot : std::span(slots_).subspan(first_)) {
       if (!slot.isTaken) {
         use(std::move(slot.request));
       }
     }
-    slots_.clear();
-    count_ = 0;
+    clear();
   }
 
  private:
@@ -49,10 +50,14 @@ class InFlight {
     bool isTaken = false;
   };
 
-  std::deque<Slot>::iterator find(std::uint64_t serial);
-  std::deque<Slot>::const_iterator find(std::uint64_t serial) const;
+  /// Null when `serial` is not in flight.
+  Slot* find(std::uint64_t serial);
+  const Slot* find(std::uint64_t serial) const;
+  void clear();
 
-  std::deque<Slot> slots_;
+  /// Those before `first_` have been taken.
+  std::vector<Slot> slots_;
+  std::size_t first_ = 0;
   std::size_t count_ = 0;
 };
 

@@ -39,5 +39,24 @@ TEST(InFlight, AnswersInAnyOrderFindTheirOwnRequestOnce) {
   EXPECT_FALSE(inFlight.take(5));
 }
 
+TEST(InFlight, AStreamThatNeverEmptiesKeepsEachRequestUntilItsAnswer) {
+  called.clear();
+  InFlight inFlight;
+  inFlight.add(request(0));
+  std::vector<std::uint64_t> expected;
+  for (std::uint64_t serial = 1; serial <= 1000; ++serial) {
+    inFlight.add(request(serial));
+    if (serial % 2 == 0) {
+      for (const std::uint64_t answered : {serial, serial - 1}) {
+        inFlight.take(answered)->handler({});
+        expected.push_back(answered);
+      }
+    }
+  }
+  EXPECT_EQ(called, expected);
+  EXPECT_EQ(inFlight.size(), 1);
+  EXPECT_TRUE(inFlight.contains(0));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -63,7 +63,7 @@ AssetRequest::AssetRequest(ZVVyxCommand command, const OptionalString& assetType
   add(kPurpose, purpose);
   stampsAt_ = bytes_.size();
   append(bytes_, keys[kMessageAction]);
-  appendEncoded(bytes_, command);
+  appendHead(bytes_, cbor::Major::kUnsigned, command);
   ++count_;
 }
 

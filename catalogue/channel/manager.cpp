@@ -17,7 +17,7 @@ struct ZVVyxConnection {
         stamps({{"clientName", clientName}, {"connectionIdentifier", connectionId}}),
         connection(std::move(options)) {}
 
-  /// @name Send `request` with this connection's stamps
+  /// @name Sending `request` with this connection's stamps
   /// @{
   void send(ZVVyxManager::Request& request, Connection::Handler replyHandler) {
     if (auto* dictionary = std::get_if<Dictionary>(&request)) {
@@ -105,7 +105,7 @@ void ZVVyxManager::setClientName(Request& request) const {
   }
 }
 
-Value ZVVyxManager::exchangeSync(Request request, std::string_view loggingName) {
+Value ZVVyxManager::sendSync(Request request, std::string_view loggingName) {
   setClientName(request);
 
   Incoming answer;
@@ -133,8 +133,8 @@ Value ZVVyxManager::exchangeSync(Request request, std::string_view loggingName) 
   return replyOf(answer);
 }
 
-void ZVVyxManager::exchangeAsync(Request request, ZVReplyHandler clientHandler,
-                                 OptionalString taskDescriptor) {
+void ZVVyxManager::sendAsync(Request request, ZVReplyHandler clientHandler,
+                             OptionalString taskDescriptor) {
   setClientName(request);
 
   auto exchange = std::make_shared<Exchange>();

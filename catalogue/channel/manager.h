@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,21 +32,11 @@ class ZVVyxManager {
 
   /// Waits for the reply, a dictionary or an Error, without a time-out. Synchronous requests run
   /// one at a time, and asynchronous ones wait behind them.
-  Value sendSync(Dictionary request, std::string_view loggingName) {
-    return exchangeSync(std::move(request), loggingName);
-  }
-  Value sendSync(AssetRequest request, std::string_view loggingName) {
-    return exchangeSync(std::move(request), loggingName);
-  }
+  Value sendSync(Request request, std::string_view loggingName);
 
   /// The reply to a request with a task descriptor ends that task's progress callbacks.
-  void sendAsync(Dictionary request, ZVReplyHandler clientHandler,
-                 OptionalString taskDescriptor = std::nullopt) {
-    exchangeAsync(std::move(request), std::move(clientHandler), std::move(taskDescriptor));
-  }
-  void sendAsync(AssetRequest request, ZVReplyHandler clientHandler) {
-    exchangeAsync(std::move(request), std::move(clientHandler), std::nullopt);
-  }
+  void sendAsync(Request request, ZVReplyHandler clientHandler,
+                 OptionalString taskDescriptor = std::nullopt);
 
   ProgressRegistry& progress() { return progress_; }
 
@@ -64,8 +53,6 @@ class ZVVyxManager {
   ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue);
 
   // On the caller's thread.
-  Value exchangeSync(Request request, std::string_view loggingName);
-  void exchangeAsync(Request request, ZVReplyHandler clientHandler, OptionalString taskDescriptor);
   void setClientName(Request& request) const;
 
   // On the state queue.

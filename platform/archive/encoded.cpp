@@ -104,4 +104,28 @@ Dictionary Encoded::decodeEntries(const ClassList& allowed) const {
   return cbor::Decoder(buffer_).entries(cursor(), allowed);
 }
 
+Value Encoded::decodeEntry(std::string_view key, const ClassList& allowed) const {
+  Value found;
+  if (kind() != Value::Kind::kDictionary) {
+    return found;
+  }
+  cbor::Cursor cursor(start_);
+  for (auto left = cursor.head().argument; left > 0; --left) {
+    bool isKey = false;
+    if (cursor.major() == cbor::Major::kText) {
+      isKey = cursor.string() == key;
+    } else {
+      cursor.skip();
+    }
+    cbor::Cursor value = cursor;
+    cursor.skip();
+    if (isKey) {
+      if (Value built = cbor::Decoder(buffer_).value(value, allowed); built.isPresent()) {
+        found = std::move(built);
+      }
+    }
+  }
+  return found;
+}
+
 }  // namespace orvane

@@ -64,6 +64,11 @@ class Encoded {
   /// Empty for any other kind.
   Dictionary decodeEntries(const ClassList& allowed) const;
 
+  /// The value for `key` of what decodeEntries() would build, without building the rest: none when
+  /// it is missing, refused or fails to decode, and the later of two equal keys holds. Linear in
+  /// the dictionary's size.
+  Value decodeEntry(std::string_view key, const ClassList& allowed) const;
+
  private:
   Encoded(Data buffer, const char* start) : buffer_(std::move(buffer)), start_(start) {}
 

@@ -264,6 +264,18 @@ TEST(Encoded, ReachesPartsWithoutBuildingTheRest) {
   EXPECT_EQ(root.decodeEntries(classes<std::string, Array, Date>()), (Dictionary{{"name", "N"}}));
 }
 
+TEST(Encoded, AnEntryDecodesAsInTheWholeDictionary) {
+  const ClassList& allowed = classes<std::string>();
+  // {"k": "x", 7: "k", "k": "y"}, {"k": "x", "k": [1]}, and a list with "k" in it.
+  for (const std::string_view hex : {"a3616b617807616b616b6179", "a2616b6178616b8101", "81616b"}) {
+    const Encoded root = Encoded::open(fromHex(hex)).value();
+    const Dictionary whole = root.decodeEntries(allowed);
+    for (const std::string_view key : {"k", "absent"}) {
+      EXPECT_EQ(root.decodeEntry(key, allowed), whole[key]) << hex << " " << key;
+    }
+  }
+}
+
 TEST(Encoded, PassesOverItemsOfEveryFormOfHead) {
   std::vector<DictionaryEntry> manyEntries;
   for (int key = 0; key < 30; ++key) {

@@ -63,9 +63,9 @@ bool ZVAsset::refreshState() {
   if (assetPurpose) {
     ORVANE_LOG_DEBUG(catalogueLog(), "Refreshing with purpose: %@", assetPurpose);
   }
-  const auto [result, reply] =
-      sendSync(AssetRequest(ZV_REFRESH_ASSET_STATE, assetType_, assetId_, assetPurpose),
-               "-[ZVAsset refreshState]");
+  const auto [result, stateResult] =
+      sendSyncReadingEntry(AssetRequest(ZV_REFRESH_ASSET_STATE, assetType_, assetId_, assetPurpose),
+                           "StateResult", "-[ZVAsset refreshState]");
   if (result != ZVOperationSuccessful) {
     ORVANE_LOG_INFO(catalogueLog(), "State refresh failure server side: %ld (%{public}@)", result,
                     stringForZVOperationResult(result));
@@ -73,7 +73,7 @@ bool ZVAsset::refreshState() {
   }
 
   const ZVAssetState oldState = state();
-  const auto newState = static_cast<ZVAssetState>(reply["StateResult"].integerValue());
+  const auto newState = static_cast<ZVAssetState>(stateResult.integerValue());
   if (newState == ZVUnknown) {
     ORVANE_LOG_INFO(
         catalogueLog(),

@@ -106,6 +106,10 @@ void ZVVyxManager::setClientName(Request& request) const {
 }
 
 Value ZVVyxManager::sendSync(Request request, std::string_view loggingName) {
+  return replyOf(sendSyncUndecoded(std::move(request), loggingName));
+}
+
+Incoming ZVVyxManager::sendSyncUndecoded(Request request, std::string_view loggingName) {
   setClientName(request);
 
   Incoming answer;
@@ -130,7 +134,7 @@ Value ZVVyxManager::sendSync(Request request, std::string_view loggingName) {
     ORVANE_LOG_INFO(catalogueLog(), "%{public}@ Received VYX error for message sent to orvaned",
                     loggingName);
   }
-  return replyOf(answer);
+  return answer;
 }
 
 void ZVVyxManager::sendAsync(Request request, ZVReplyHandler clientHandler,

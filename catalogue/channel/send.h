@@ -50,6 +50,29 @@ Response<Result> sendSync(Request request, std::string_view loggingName,
   return {resultOf(reply, codeForVyxError), std::move(reply)};
 }
 
+/// What a synchronous request brings back when one entry of its reply is read.
+template <class Result>
+struct EntryResponse {
+  Result result;
+  /// None when the exchange failed.
+  Value entry;
+};
+
+/// As sendSync(), for a sender that reads only "Result" and `key` of the reply: they are decoded as
+/// in the whole reply, and nothing else is built.
+template <class Result = ZVOperationResult, class Request>
+EntryResponse<Result> sendSyncReadingEntry(Request request, std::string_view key,
+                                           std::string_view loggingName,
+                                           Result codeForVyxError = ZVOperationVyxError) {
+  const Incoming answer = _getCommsManager().sendSyncUndecoded(std::move(request), loggingName);
+  if (answer.error) {
+    return {codeForVyxError, Value()};
+  }
+  const ClassList& allowed = propertyListClasses();
+  return {static_cast<Result>(answer.message.decodeEntry("Result", allowed).integerValue()),
+          answer.message.decodeEntry(key, allowed)};
+}
+
 /// `request` is a Dictionary or an AssetRequest.
 template <class Request>
 void sendAsync(Request request, ZVReplyHandler completion) {

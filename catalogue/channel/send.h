@@ -43,8 +43,8 @@ struct Response {
 
 /// Sends `request`, a Dictionary or an AssetRequest, and waits. `loggingName` starts the log
 /// records about a failed exchange.
-template <class Result = ZVOperationResult, class Request>
-Response<Result> sendSync(Request request, std::string_view loggingName,
+template <class Result = ZVOperationResult>
+Response<Result> sendSync(ZVVyxManager::Request request, std::string_view loggingName,
                           Result codeForVyxError = ZVOperationVyxError) {
   Value reply = _getCommsManager().sendSync(std::move(request), loggingName);
   return {resultOf(reply, codeForVyxError), std::move(reply)};
@@ -60,8 +60,8 @@ struct EntryResponse {
 
 /// As sendSync(), for a sender that reads only "Result" and `key` of the reply: they are decoded as
 /// in the whole reply, and nothing else is built.
-template <class Result = ZVOperationResult, class Request>
-EntryResponse<Result> sendSyncReadingEntry(Request request, std::string_view key,
+template <class Result = ZVOperationResult>
+EntryResponse<Result> sendSyncReadingEntry(ZVVyxManager::Request request, std::string_view key,
                                            std::string_view loggingName,
                                            Result codeForVyxError = ZVOperationVyxError) {
   const Incoming answer = _getCommsManager().sendSyncUndecoded(std::move(request), loggingName);
@@ -73,9 +73,7 @@ EntryResponse<Result> sendSyncReadingEntry(Request request, std::string_view key
           answer.message.decodeEntry(key, allowed)};
 }
 
-/// `request` is a Dictionary or an AssetRequest.
-template <class Request>
-void sendAsync(Request request, ZVReplyHandler completion) {
+inline void sendAsync(ZVVyxManager::Request request, ZVReplyHandler completion) {
   _getCommsManager().sendAsync(std::move(request), std::move(completion));
 }
 

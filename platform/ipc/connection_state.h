@@ -44,7 +44,7 @@ class Connection::State : public std::enable_shared_from_this<State> {
 
   Ref<Error> send(const Dictionary& message);
   template <class Request>
-  void send(const Request& request, Handler replyHandler) {
+  void send(const Request& request, Handler&& replyHandler) {
     const std::uint64_t serial = nextSerial_++;
     Ref<Error> error;
     sendFrame(serial, encodeRequest(serial, request, &error), error, std::move(replyHandler));

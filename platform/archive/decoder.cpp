@@ -29,6 +29,40 @@ constexpr std::size_t kMaxQuotedName = 80;
 /// Room for the keys of the largest records, with those of the records around them.
 constexpr std::size_t kUsualKeyCount = 48;
 
+/// The fewest bytes of a collection that is kept for sharing: below that, building it again costs
+/// little more than finding it.
+constexpr std::size_t kMinSharedSize = 128;
+
+std::uint32_t bit(Kind kind) { return 1U << static_cast<unsigned>(kind); }
+
+/// The kinds of `value` and of all that it holds.
+std::uint32_t kindsIn(const Value& value) {
+  std::uint32_t kinds = bit(value.kind());
+  if (const Array* array = value.array()) {
+    for (const Value& element : *array) {
+      kinds |= kindsIn(element);
+    }
+  } else if (const Set* set = value.set()) {
+    for (const Value& member : *set) {
+      kinds |= kindsIn(member);
+    }
+  } else if (const Dictionary* dictionary = value.dictionary()) {
+    for (const auto& [key, member] : *dictionary) {
+      kinds |= kindsIn(key) | kindsIn(member);
+    }
+  }
+  return kinds;
+}
+
+bool admitsAll(const ClassList& allowed, std::uint32_t kinds) {
+  for (std::size_t kind = 0; kinds >> kind != 0; ++kind) {
+    if ((kinds >> kind & 1) != 0 && !allowed.admits(static_cast<Kind>(kind))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 double halfValue(std::uint64_t bits) {
   const int exponent = static_cast<int>(bits >> 10 & 0x1f);
   const int fraction = static_cast<int>(bits & 0x3ff);
@@ -190,6 +224,23 @@ Value Decoder::value(Cursor& cursor, const ClassList& allowed) {
   if (kind != Kind::kObject && !allowed.admits(kind)) {
     return refuse(kKindNames[static_cast<std::size_t>(kind)]);
   }
+  const char* start = cursor.position();
+  const bool isCollection = kind == Kind::kArray || kind == Kind::kDictionary || kind == Kind::kSet;
+  if (isCollection) {
+    if (const Built* built = repeated(start, allowed)) {
+      cursor.take(built->bytes.size());
+      return built->value;
+    }
+  }
+  const std::size_t records = recordCount_;
+  Value built = make(cursor, kind, allowed);
+  if (isCollection && records == recordCount_ && built.isPresent()) {
+    remember({start, static_cast<std::size_t>(cursor.position() - start)}, allowed, built);
+  }
+  return built;
+}
+
+Value Decoder::make(Cursor& cursor, Kind kind, const ClassList& allowed) {
   const Head head = cursor.head();
   switch (kind) {
     case Kind::kNone:
@@ -251,6 +302,7 @@ Dictionary Decoder::entries(Cursor cursor, const ClassList& allowed) {
 }
 
 Value Decoder::streamed(Cursor cursor, const ClassList& allowed, const ElementSink& sink) {
+  sharesRepeats_ = false;
   std::vector<DictionaryEntry> members(cursor.head().argument);
   for (auto& [key, member] : members) {
     if (!build(key, cursor, allowed)) {
@@ -324,11 +376,41 @@ Value Decoder::record(Cursor& cursor, const ClassList& allowed) {
     return refuse(className);
   }
   Ref<Archivable> record = recordClass->create();
+  ++recordCount_;
   keys_.reserve(kUsualKeyCount);
   RecordReader reader(*this, className, cursor);
   record->code(reader);
   reader.finish();
   return failure_ ? Value() : Value(Ref<Object>(std::move(record)));
+}
+
+const Decoder::Built* Decoder::repeated(const char* start, const ClassList& allowed) {
+  if (!sharesRepeats_) {
+    return nullptr;
+  }
+  const std::string_view rest(start, buffer_.text().data() + buffer_.size() - start);
+  for (Built& built : built_) {
+    if (built.bytes.empty() || !rest.starts_with(built.bytes)) {
+      continue;
+    }
+    if (built.allowed == &allowed) {
+      return &built;
+    }
+    if (built.kinds == 0) {
+      built.kinds = kindsIn(built.value);
+    }
+    if (admitsAll(allowed, built.kinds)) {
+      return &built;
+    }
+  }
+  return nullptr;
+}
+
+void Decoder::remember(std::string_view bytes, const ClassList& allowed, const Value& built) {
+  if (sharesRepeats_ && bytes.size() >= kMinSharedSize) {
+    built_[nextBuilt_] = {.bytes = bytes, .allowed = &allowed, .value = built};
+    nextBuilt_ = (nextBuilt_ + 1) % built_.size();
+  }
 }
 
 Value Decoder::refuse(std::string_view what) {

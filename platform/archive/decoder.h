@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,8 @@ class Decoder {
 
   /// As value(), but built in the place of `absent`. Returns whether there is a value now.
   bool build(Value& absent, Cursor& cursor, const ClassList& allowed);
+  /// As value(), for an admitted `kind`, without looking for a repeat.
+  Value make(Cursor& cursor, Value::Kind kind, const ClassList& allowed);
   Value data(std::string_view bytes) const;
   Value url(Cursor& cursor);
   template <class Collection>
@@ -45,6 +49,22 @@ class Decoder {
   Value dictionary(Cursor& cursor, std::size_t count, const ClassList& allowed);
   Value record(Cursor& cursor, const ClassList& allowed);
   Value refuse(std::string_view what);
+
+  /// A large collection whose bytes come again in the item, as the attributes in the reply to a
+  /// lock do, is built once and shared: collections are values, so no reader can tell. Records have
+  /// identity, so a collection that holds one is built each time.
+  struct Built {
+    std::string_view bytes;
+    const ClassList* allowed = nullptr;
+    /// The kinds in the value, worked out when another list asks for it; 0 until then.
+    std::uint32_t kinds = 0;
+    Value value;
+  };
+
+  /// A collection built earlier from the bytes at `start`, if it holds nothing that `allowed`
+  /// refuses.
+  const Built* repeated(const char* start, const ClassList& allowed);
+  void remember(std::string_view bytes, const ClassList& allowed, const Value& built);
 
   const Data& buffer_;
   /// The keys seen so far of the records being read, outermost first. Each key's value lies right
@@ -54,6 +74,11 @@ class Decoder {
   std::string_view refused_;
   /// Set once a record has failed the decode: its class and the key at fault.
   std::optional<std::string> failure_;
+  std::size_t recordCount_ = 0;
+  std::array<Built, 4> built_;
+  std::size_t nextBuilt_ = 0;
+  /// Off for a streamed dictionary, whose elements are freed as soon as they are taken.
+  bool sharesRepeats_ = true;
 };
 
 }  // namespace orvane::cbor

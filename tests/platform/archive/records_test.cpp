@@ -120,6 +120,39 @@ TEST(Records, AStrictRecordFailsTheWholeDecodeOrItsOwnEntry) {
   EXPECT_EQ(entries["b"].object<Node>()->number, 7);
 }
 
+TEST(Records, ACollectionThatRepeatsIsBuiltOnceUnlessItHoldsARecord) {
+  const Array names(std::vector<Value>(8, Value(std::string(20, 'n'))));
+  const Array mixed{1, std::string(200, 'm')};
+  const Array nodes{std::make_shared<Node>(), std::string(200, 'r')};
+  const auto named = std::make_shared<Node>();
+  named->names = names;
+  const auto refusing = std::make_shared<Node>();
+  refusing->names = mixed;
+
+  const Value decoded = unarchive(*archive(Dictionary{{"a", names},
+                                                      {"b", names},
+                                                      {"c", named},
+                                                      {"d", mixed},
+                                                      {"e", refusing},
+                                                      {"f", nodes},
+                                                      {"g", nodes}}),
+                                  classes<Dictionary, Array, std::string, Number, Node>());
+  ASSERT_EQ(decoded["a"], names);
+  EXPECT_EQ(decoded["b"].array()->begin(), decoded["a"].array()->begin());
+  ASSERT_TRUE(decoded["c"].object<Node>() && decoded["c"].object<Node>()->names);
+  EXPECT_EQ(decoded["c"].object<Node>()->names->begin(), decoded["a"].array()->begin());
+
+  // Under a list that refuses a kind within it, the same bytes read as missing.
+  EXPECT_EQ(decoded["d"], mixed);
+  ASSERT_TRUE(decoded["e"].object<Node>());
+  EXPECT_EQ(decoded["e"].object<Node>()->names, std::nullopt);
+
+  const auto first = (*decoded["f"].array())[0].object<Node>();
+  const auto second = (*decoded["g"].array())[0].object<Node>();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+}
+
 TEST(Records, AnErrorKeepsTheUserInformationThatIsAllowed) {
   const auto error = roundTrip(Error::make("Outer", 1,
                                            {{Error::kUnderlyingErrorKey, Error::make("Inner", 2)},

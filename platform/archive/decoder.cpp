@@ -133,15 +133,28 @@ class Decoder::RecordReader final : public Coder {
   Value decode(std::string_view key, const ClassList& allowed) override {
     Value value;
     if (std::optional<Cursor> cursor = find(key)) {
-      const bool isAtFrontier = cursor->position() == frontier_.position();
+      const char* start = cursor->position();
       if (!decoder_.build(value, *cursor, allowed)) {
         refuse(key);
-      } else if (isAtFrontier) {
-        frontier_ = *cursor;
-        isBeforeValue_ = false;
+      } else {
+        passed(start, *cursor);
       }
     }
     return value;
+  }
+
+  OptionalString decodeString(std::string_view key) override {
+    std::optional<Cursor> cursor = find(key);
+    if (!cursor) {
+      return std::nullopt;
+    }
+    if (cursor->major() != Major::kText) {
+      return decode(key, classes<std::string>()).string();
+    }
+    const char* start = cursor->position();
+    OptionalString text(std::in_place, cursor->string());
+    passed(start, *cursor);
+    return text;
   }
 
   Dictionary decodeEntries(std::string_view key, const ClassList& allowed) override {
@@ -183,6 +196,14 @@ class Decoder::RecordReader final : public Coder {
     ++seen_;
     isBeforeValue_ = true;
     return decoder_.keys_.emplace_back(frontier_.string());
+  }
+
+  /// The value that started at `start` has been read up to `end`.
+  void passed(const char* start, const Cursor& end) {
+    if (start == frontier_.position()) {
+      frontier_ = end;
+      isBeforeValue_ = false;
+    }
   }
 
   void passValue() {

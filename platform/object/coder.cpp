@@ -15,6 +15,10 @@ Dictionary Coder::decodeEntries(std::string_view /*key*/, const ClassList& /*all
   return {};
 }
 
+OptionalString Coder::decodeString(std::string_view key) {
+  return decode(key, classes<std::string>()).string();
+}
+
 void Coder::fail(std::string_view /*key*/) {}
 
 void Coder::refuse(std::string_view key) {
@@ -73,7 +77,11 @@ void Coder::field(std::string_view key, double& member) {
 }
 
 void Coder::field(std::string_view key, OptionalString& member) {
-  carry(key, member, classes<std::string>(), &Value::string);
+  if (isDecoding_) {
+    member = decodeString(key);
+  } else {
+    encode(key, member);
+  }
 }
 
 void Coder::field(std::string_view key, std::optional<Data>& member) {

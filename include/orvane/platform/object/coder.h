@@ -100,6 +100,9 @@ class ORVANE_EXPORT Coder {
   /// The value under `key`; none when it is missing, or refused, which calls refuse().
   virtual Value decode(std::string_view key, const ClassList& allowed);
   virtual Dictionary decodeEntries(std::string_view key, const ClassList& allowed);
+  /// What decode() gives for a list of strings alone, for a reader that can make the string
+  /// without making a Value first.
+  virtual OptionalString decodeString(std::string_view key);
   /// Fails the whole decode because of the value under `key`.
   virtual void fail(std::string_view key);
 

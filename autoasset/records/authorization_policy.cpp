@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "catalogue/support/log.h"
-#include "platform/brindle/support.h"
 #include "platform/object/text.h"
 #include "platform/system/sandbox.h"
 
@@ -23,8 +22,8 @@ ConsumedPaths& consumedPaths() {
 
 }  // namespace
 
-bool ZVAutoAssetAuthorizationPolicy::consumeSandboxExtension(const OptionalString& token,
-                                                             const OptionalString& path) {
+bool ZVAutoAssetAuthorizationPolicy::consumeSandboxExtension(std::optional<std::string_view> token,
+                                                             std::optional<std::string_view> path) {
   auto& [mutex, paths] = consumedPaths();
   const std::lock_guard lock(mutex);
   if (path && std::ranges::find(paths, *path) != paths.end()) {
@@ -37,7 +36,7 @@ bool ZVAutoAssetAuthorizationPolicy::consumeSandboxExtension(const OptionalStrin
         autoAssetLog(),
         "{ZVAutoAssetAuthorizationPolicy}(consumeSandboxExtensionFromMessage) unable to consume sandbox extension as there is no extension available for path %{public}@",
         path);
-  } else if (const int errorNumber = consumeSandboxToken(*token); errorNumber != 0) {
+  } else if (const int errorNumber = consumeSandboxToken(std::string(*token)); errorNumber != 0) {
     ORVANE_LOG_ERROR(
         autoAssetLog(),
         "{ZVAutoAssetAuthorizationPolicy}(consumeSandboxExtensionFromMessage) unable to consume sandbox extension with errno %{public}s (%d) for path %{public}@",
@@ -48,15 +47,18 @@ bool ZVAutoAssetAuthorizationPolicy::consumeSandboxExtension(const OptionalStrin
         "{ZVAutoAssetAuthorizationPolicy}(consumeSandboxExtensionFromMessage) consumed sandbox extension for path %{public}@",
         path);
     if (path) {
-      paths.push_back(*path);
+      paths.emplace_back(*path);
     }
   }
   return true;
 }
 
 void ZVAutoAssetAuthorizationPolicy::consumeSandboxExtensionFromMessage(const Dictionary& message) {
-  consumeSandboxExtension(safeStringForKey(message, "sandboxExtensionKey"),
-                          safeStringForKey(message, "sandboxExtensionPathKey"));
+  const auto textFor = [&message](std::string_view key) -> std::optional<std::string_view> {
+    const Value& value = message[key];
+    return value.isString() ? std::optional(value.text()) : std::nullopt;
+  };
+  consumeSandboxExtension(textFor("sandboxExtensionKey"), textFor("sandboxExtensionPathKey"));
 }
 
 std::vector<std::string> ZVAutoAssetAuthorizationPolicy::_existingSandboxExtensions() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvane/platform/object/value.h"
@@ -14,7 +16,8 @@ class ZVAutoAssetAuthorizationPolicy {
 
   /// Consumes `token`, unless one has been consumed for `path` already. A failure is only logged,
   /// and the result is always true.
-  static bool consumeSandboxExtension(const OptionalString& token, const OptionalString& path);
+  static bool consumeSandboxExtension(std::optional<std::string_view> token,
+                                      std::optional<std::string_view> path);
   /// The same with the token and the path that the reply to a lock holds.
   static void consumeSandboxExtensionFromMessage(const Dictionary& message);
 

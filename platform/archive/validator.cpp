@@ -2,9 +2,12 @@
 
 #include <endian.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/archive/cbor.h"
 #include "platform/archive/fault.h"
@@ -19,6 +22,10 @@ constexpr ArchiveFault kIndefinite{ArchiveError::kMalformed, "an indefinite or r
 constexpr ArchiveFault kUnknownSimple{ArchiveError::kMalformed, "an unknown simple value"};
 constexpr ArchiveFault kUnknownTag{ArchiveError::kMalformed, "an unknown tag"};
 constexpr ArchiveFault kWrongContent{ArchiveError::kMalformed, "content that does not fit its tag"};
+/// The fewest bytes of a collection whose repeats are passed without a second look: below that,
+/// looking again costs little more.
+constexpr std::size_t kMinRepeatedSize = 128;
+
 constexpr ArchiveFault kTooNegative{ArchiveError::kUnsupported, "an integer below -2^63"};
 
 class Validator {
@@ -103,6 +110,14 @@ class Validator {
   }
 
   bool members(const Head& head, std::size_t depth) {
+    const std::size_t headSize = 1 + argumentSize(head.info);
+    const char* start = cursor_.position() - headSize;
+    if (const Checked* checked = repeated(start)) {
+      cursor_.take(checked->bytes.size() - headSize);
+      return require(depth + checked->levels < kMaxDepth, kTooManyLevels) && count(checked->values);
+    }
+    const std::size_t valuesBefore = valueCount_;
+    const std::size_t deepestAround = std::exchange(deepest_, depth);
     if (!enter(head, depth)) {
       return false;
     }
@@ -111,7 +126,38 @@ class Validator {
         return false;
       }
     }
+    remember({start, static_cast<std::size_t>(cursor_.position() - start)}, deepest_ - depth,
+             valueCount_ - valuesBefore);
+    deepest_ = std::max(deepest_, deepestAround);
     return true;
+  }
+
+  /// A collection whose bytes come again, as the attributes in the reply to a lock do, is checked
+  /// once: the same bytes pass again wherever they keep within the limits.
+  struct Checked {
+    std::string_view bytes;
+    /// How many levels it holds beneath its own.
+    std::size_t levels;
+    /// How many values it counted.
+    std::size_t values;
+  };
+
+  const Checked* repeated(const char* start) const {
+    const std::string_view rest(start,
+                                static_cast<std::size_t>(bytes_.data() + bytes_.size() - start));
+    for (const Checked& checked : checked_) {
+      if (!checked.bytes.empty() && rest.starts_with(checked.bytes)) {
+        return &checked;
+      }
+    }
+    return nullptr;
+  }
+
+  void remember(std::string_view bytes, std::size_t levels, std::size_t values) {
+    if (bytes.size() >= kMinRepeatedSize) {
+      checked_[nextChecked_] = {bytes, levels, values};
+      nextChecked_ = (nextChecked_ + 1) % checked_.size();
+    }
   }
 
   bool tagged(std::uint64_t tag, std::size_t depth) {
@@ -195,6 +241,7 @@ class Validator {
   }
 
   bool enter(const Head& head, std::size_t depth) {
+    deepest_ = std::max(deepest_, depth);
     return require(depth < kMaxDepth, kTooManyLevels) &&
            require(head.argument <= remaining(), kTruncated) && count(memberCount(head));
   }
@@ -223,6 +270,10 @@ class Validator {
   Cursor cursor_;
   std::size_t valueCount_ = 0;
   const ArchiveFault* fault_ = nullptr;
+  /// The most levels around a collection or record that has been entered.
+  std::size_t deepest_ = 0;
+  std::array<Checked, 2> checked_{};
+  std::size_t nextChecked_ = 0;
 };
 
 }  // namespace

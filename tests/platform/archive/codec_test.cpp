@@ -200,6 +200,16 @@ TEST(Codec, WriterAndReaderAgreeOnTheDepthLimit) {
   }
 }
 
+// The rows of the value limit's test repeat, and so show the same for the count of values.
+TEST(Codec, ACollectionThatRepeatsMeetsTheDepthLimitWhereItStands) {
+  // Eleven levels, and bytes enough to be passed the second time without a second look.
+  const Value block = nested(Array{std::string(200, 'x')}, 10);
+  const Value deepest = Array{block, nested(block, kMaxDepth - 12)};
+  const Data encoded = archive(deepest).value();
+  EXPECT_EQ(unarchive(encoded, everyKind()), deepest);
+  EXPECT_EQ(unarchiveFailure(Data("\x81" + std::string(encoded.text()))), kTooDeep);
+}
+
 TEST(Codec, WriterAndReaderAgreeOnTheValueLimit) {
   // Each row is 4,000 values: itself, a date, an error with three fields, and the zeros.
   std::vector<Value> row(3991, 0);

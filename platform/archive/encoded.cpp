@@ -14,12 +14,13 @@ constexpr ArchiveFault kMissingItem{ArchiveError::kMalformed, "the item is missi
 }  // namespace
 
 std::optional<Encoded> Encoded::open(Data data, Ref<Error>* error) {
-  if (Ref<Error> failure = cbor::validate(data.text())) {
+  std::string_view largest;
+  if (Ref<Error> failure = cbor::validate(data.text(), &largest)) {
     setOut(error, std::move(failure));
     return std::nullopt;
   }
   const char* start = data.text().data();
-  return Encoded(std::move(data), start);
+  return Encoded(std::move(data), start, largest);
 }
 
 Value::Kind Encoded::kind() const { return isPresent() ? cursor().kind() : Value::Kind::kNone; }
@@ -48,14 +49,22 @@ void Encoded::findEntries(std::span<const std::string_view> keys, std::span<Enco
   std::size_t missing = keys.size();
   for (auto left = cursor.head().argument; left > 0; --left) {
     if (cursor.major() != cbor::Major::kText) {
-      cursor.skip();
+      pass(cursor);
     } else if (const std::size_t index = std::ranges::find(keys, cursor.string()) - keys.begin();
                index < keys.size() && !found[index].isPresent()) {
-      found[index] = {buffer_, cursor.position()};
+      found[index] = {buffer_, cursor.position(), largest_};
       if (--missing == 0) {
         return;
       }
     }
+    pass(cursor);
+  }
+}
+
+void Encoded::pass(cbor::Cursor& cursor) const {
+  if (cursor.position() == largest_.data()) {
+    cursor.take(largest_.size());
+  } else {
     cursor.skip();
   }
 }
@@ -69,9 +78,9 @@ Encoded Encoded::element(std::size_t index) const {
     return {};
   }
   for (; index > 0; --index) {
-    cursor.skip();
+    pass(cursor);
   }
-  return {buffer_, cursor.position()};
+  return {buffer_, cursor.position(), largest_};
 }
 
 Value Encoded::decode(const ClassList& allowed, Ref<Error>* error) const {

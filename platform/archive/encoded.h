@@ -50,7 +50,7 @@ class Encoded {
   /// @{
   cbor::Cursor cursor() const { return cbor::Cursor(start_); }
   /// The item that starts at `cursor`, within this one.
-  Encoded at(cbor::Cursor cursor) && { return {std::move(buffer_), cursor.position()}; }
+  Encoded at(cbor::Cursor cursor) && { return {std::move(buffer_), cursor.position(), largest_}; }
   /// @}
 
   /// Builds the item. None, with an error, when it is missing or refused. A blob that makes
@@ -70,13 +70,18 @@ class Encoded {
   Value decodeEntry(std::string_view key, const ClassList& allowed) const;
 
  private:
-  Encoded(Data buffer, const char* start) : buffer_(std::move(buffer)), start_(start) {}
+  Encoded(Data buffer, const char* start, std::string_view largest)
+      : buffer_(std::move(buffer)), start_(start), largest_(largest) {}
 
   void findEntries(std::span<const std::string_view> keys, std::span<Encoded> found) const;
+  /// Moves `cursor` past the item there.
+  void pass(cbor::Cursor& cursor) const;
 
   /// All the data that was opened, and where in it the item starts.
   Data buffer_;
   const char* start_ = nullptr;
+  /// An item within the opened data that is passed in one step; see cbor::validate().
+  std::string_view largest_;
 };
 
 }  // namespace orvane

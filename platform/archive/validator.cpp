@@ -22,6 +22,9 @@ constexpr ArchiveFault kIndefinite{ArchiveError::kMalformed, "an indefinite or r
 constexpr ArchiveFault kUnknownSimple{ArchiveError::kMalformed, "an unknown simple value"};
 constexpr ArchiveFault kUnknownTag{ArchiveError::kMalformed, "an unknown tag"};
 constexpr ArchiveFault kWrongContent{ArchiveError::kMalformed, "content that does not fit its tag"};
+/// Where a frame's dictionary holds its entries.
+constexpr std::size_t kLargestDepth = 2;
+
 /// The fewest bytes of a collection whose repeats are passed without a second look: below that,
 /// looking again costs little more.
 constexpr std::size_t kMinRepeatedSize = 128;
@@ -31,6 +34,8 @@ constexpr ArchiveFault kTooNegative{ArchiveError::kUnsupported, "an integer belo
 class Validator {
  public:
   explicit Validator(std::string_view bytes) : bytes_(bytes), cursor_(bytes.data()) {}
+
+  std::string_view largest() const { return largest_; }
 
   Ref<Error> run() {
     if (count(1) && item(0) && require(remaining() == 0, kTrailingBytes)) {
@@ -86,6 +91,7 @@ class Validator {
   /// @}
 
   bool anyItem(std::size_t depth) {
+    const char* start = cursor_.position();
     Head head{};
     if (!read(head)) {
       return false;
@@ -100,13 +106,22 @@ class Validator {
         return content(head);
       case Major::kArray:
       case Major::kMap:
-        return members(head, depth);
+        return members(head, depth) && note(start, depth);
       case Major::kTag:
-        return tagged(head.argument, depth);
+        return tagged(head.argument, depth) && note(start, depth);
       case Major::kSimple:
         break;
     }
     return require(head.isReal() || (head.info >= kFalse && head.info <= kNull), kUnknownSimple);
+  }
+
+  /// Keeps the item that has just passed from `start` if it is the largest so far two levels down.
+  bool note(const char* start, std::size_t depth) {
+    const auto size = static_cast<std::size_t>(cursor_.position() - start);
+    if (depth == kLargestDepth && size > largest_.size()) {
+      largest_ = {start, size};
+    }
+    return true;
   }
 
   bool members(const Head& head, std::size_t depth) {
@@ -270,6 +285,7 @@ class Validator {
   Cursor cursor_;
   std::size_t valueCount_ = 0;
   const ArchiveFault* fault_ = nullptr;
+  std::string_view largest_;
   /// The most levels around a collection or record that has been entered.
   std::size_t deepest_ = 0;
   std::array<Checked, 2> checked_{};
@@ -278,8 +294,16 @@ class Validator {
 
 }  // namespace
 
-Ref<Error> validate(std::string_view bytes) {
-  return bytes.size() <= kMaxEncodedSize ? Validator(bytes).run() : kTooManyBytes.error();
+Ref<Error> validate(std::string_view bytes, std::string_view* largest) {
+  if (bytes.size() > kMaxEncodedSize) {
+    return kTooManyBytes.error();
+  }
+  Validator validator(bytes);
+  Ref<Error> error = validator.run();
+  if (largest != nullptr) {
+    *largest = validator.largest();
+  }
+  return error;
 }
 
 }  // namespace orvane::cbor

@@ -320,6 +320,11 @@ TEST(Encoded, PassesOverItemsOfEveryFormOfHead) {
     const Encoded entries =
         Encoded::open(archive(Dictionary{{"a", item}, {"b", "end"}}).value()).value();
     EXPECT_EQ(entries.entry("b").decode(classes<std::string>()), "end") << item.description();
+    // Two levels down, as in a frame, the largest item is passed in one step.
+    const Encoded frame =
+        Encoded::open(archive(Array{1, 2, Dictionary{{"a", item}, {"b", "end"}}}).value()).value();
+    EXPECT_EQ(frame.element(2).entry("b").decode(classes<std::string>()), "end")
+        << item.description();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "autoasset/records/send_routine.h"
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "catalogue/support/log.h"
@@ -12,6 +13,9 @@ namespace orvane::ZVAutoSyncHelpers {
 namespace {
 
 constexpr double kSlowExchangeSeconds = 3.0;
+
+constexpr std::string_view kSynchronousActivity = "zv-auto-sync-helper/vyx-sync";
+constexpr std::string_view kAsynchronousActivity = "zv-auto-sync-helper/vyx-async";
 
 }  // namespace
 
@@ -41,15 +45,23 @@ void connectClientSendServerMessage(BrindleConnectClient& client,
   };
 
   if (isSynchronous) {
-    const LogActivity activity("zv-auto-sync-helper/vyx-sync");
+    const LogActivity activity(kSynchronousActivity);
     Ref<Error> error;
     auto response =
         client.connectClientSendSynchronousServerMessage(message, std::move(proxyObject), &error);
     timedReply(std::move(response), std::move(error));
-  } else {
-    const LogActivity activity("zv-auto-sync-helper/vyx-async");
-    client.connectClientSendServerMessage(message, std::move(proxyObject), std::move(timedReply));
+    return;
   }
+
+  // The reply arrives on another thread, which takes up the sender's activities for it.
+  auto resumed = [outer = LogActivity::current(), timedReply = std::move(timedReply)](
+                     std::optional<BrindleConnectMessage> response, Ref<Error> error) {
+    const LogActivity sender(outer);
+    const LogActivity activity(kAsynchronousActivity);
+    timedReply(std::move(response), std::move(error));
+  };
+  const LogActivity activity(kAsynchronousActivity);
+  client.connectClientSendServerMessage(message, std::move(proxyObject), std::move(resumed));
 }
 
 }  // namespace orvane::ZVAutoSyncHelpers

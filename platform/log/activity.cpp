@@ -16,8 +16,10 @@ LogActivity::~LogActivity() { innermost = parent_; }
 std::string LogActivity::current() {
   std::string names;
   for (const LogActivity* activity = innermost; activity != nullptr; activity = activity->parent_) {
-    names.insert(0, activity->name_);
-    names.insert(0, activity->parent_ != nullptr ? " > " : "");
+    if (!activity->name_.empty()) {
+      names.insert(0, names.empty() ? "" : " > ");
+      names.insert(0, activity->name_);
+    }
   }
   return names;
 }

@@ -6,7 +6,7 @@
 namespace orvane {
 
 /// Names what the calling thread is doing for as long as it exists. Records written meanwhile carry
-/// the name. Activities nest.
+/// the name. Activities nest; one with an empty name adds nothing.
 class LogActivity {
  public:
   /// `name` must outlive the activity.
@@ -15,7 +15,8 @@ class LogActivity {
   LogActivity& operator=(const LogActivity&) = delete;
   ~LogActivity();
 
-  /// The calling thread's activities from the outermost inwards, joined by " > ".
+  /// The calling thread's activities from the outermost inwards, joined by " > ". Work handed to
+  /// another thread can enter it there as one activity.
   static std::string current();
 
  private:

@@ -3,6 +3,7 @@
 #include "catalogue/support/log.h"
 #include "orvane/autoasset/records/progress.h"
 #include "orvane/autoasset/records/selector.h"
+#include "platform/log/activity.h"
 #include "platform/queue/clock.h"
 #include "tests/autoasset/fixture.h"
 #include "tests/support/log_capture.h"
@@ -97,10 +98,14 @@ TEST_F(ChannelTest, TheTimingRecordIsAnErrorFromThreeSecondsOn) {
   EXPECT_EQ(quick.category, "DEFAULT");
   EXPECT_EQ(quick.activity, "zv-auto-sync-helper/vyx-sync");
 
-  start(ask([&] { clock.advance(100ms); }));
+  {
+    const LogActivity outer("outer");
+    start(ask([&] { clock.advance(100ms); }));
+  }
   const LogRecord slow =
       log.await("zv-auto-sync-helper/vyx-sync total=3.000 (vyx=2.900, queue=0.000, reply=0.100)");
   EXPECT_EQ(slow.level, LogLevel::kError);
+  EXPECT_EQ(slow.activity, "outer > zv-auto-sync-helper/vyx-async");
 }
 
 TEST_F(ChannelTest, AFailedSetUpIsFinal) {

@@ -64,6 +64,7 @@ TEST(Log, NamesTheActivitiesOfTheWritingThread) {
   const Log log("org.example", "Test");
   const LogActivity outer("outer");
   {
+    const LogActivity none("");
     const LogActivity inner("inner");
     std::thread other([&log] { ORVANE_LOG_INFO(log, "elsewhere"); });
     ORVANE_LOG_INFO(log, "within");

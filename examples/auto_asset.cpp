@@ -39,20 +39,24 @@ int main() {
       asset->lockContentSync(kReason, kWaitDefault, &locked, nullptr, &error, showProgress);
   // Progress arrives on the completion queue. Let it finish printing.
   asset->completionDispatchQueue()->sync([] {});
-  if (!folder || !locked) {
+  if (error) {
     return fail("lock the content", error);
   }
 
+  // Without an error there is a lock, even when the reply names no folder. The service holds it
+  // until it is ended, whatever becomes of the handle.
   std::string greeting;
   const bool wasRead =
-      !std::getline(std::ifstream(folder->path() + "/content.txt"), greeting).fail();
-
-  // The service holds a lock until it is ended, whatever becomes of the handle.
+      folder && !std::getline(std::ifstream(folder->path() + "/content.txt"), greeting).fail();
   if (const auto failure = asset->endLockUsageSync(kReason)) {
     return fail("end the lock", failure);
+  }
+  if (!folder) {
+    return fail("find the content", "the service named no folder");
   }
   if (!wasRead) {
     return fail("read the content", folder);
   }
-  std::cout << formatText("version %@ says: %@\n", locked->assetVersion, greeting);
+  std::cout << formatText("version %@ says: %@\n", locked ? locked->assetVersion : std::nullopt,
+                          greeting);
 }

@@ -14,7 +14,9 @@ namespace orvane::standin {
 /// A request of the connection library, as its service sees it.
 class BrindleExchange {
  public:
-  /// Decodes the request's records with `allowed`.
+  /// Decodes the request's records with `allowed`. A record that `allowed` refuses would read as
+  /// absent, and the service would answer as if it had not been sent; so a refusal aborts, with a
+  /// message that names the request, the key and the class.
   BrindleExchange(Request request, const ClassList& allowed);
 
   const Request& request() const { return request_; }

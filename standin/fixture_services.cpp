@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "orvane/autoasset/client/suspension.h"
 #include "orvane/autoasset/records/info_control.h"
 #include "orvane/autoasset/records/info_desire.h"
 #include "orvane/autoasset/records/info_end.h"
 #include "orvane/autoasset/records/info_instance.h"
+#include "orvane/autoasset/records/info_staging.h"
 #include "orvane/autoasset/sets/info_control.h"
+#include "orvane/autoasset/sets/info_desire.h"
+#include "orvane/autoasset/sets/info_end.h"
+#include "orvane/autoasset/sets/info_instance.h"
 
 namespace orvane::standin {
 namespace {
@@ -33,10 +38,12 @@ FixtureServices::FixtureServices(const Fixture& fixture, const Wrapper& wrapper)
       pushService_(serve(PushScript::kServiceName, wrapper, std::ref(push_))) {}
 
 void FixtureServices::serveAutoAssets(const Request& request) {
+  // Every record that a request of any client may carry, whether a script serves it or not.
   const BrindleExchange exchange(
       request, classes<ZVAutoAssetInfoInstance, ZVAutoAssetInfoDesire, ZVAutoAssetInfoEnd,
+                       ZVAutoAssetInfoStaging, ZVAutoAssetSuspendResumeForSoftwareUpdateInfo,
                        ZVAutoAssetInfoControl, ZVAutoAssetSetInfoInstance, ZVAutoAssetSetInfoDesire,
-                       ZVAutoAssetSetInfoControl>());
+                       ZVAutoAssetSetInfoEnd, ZVAutoAssetSetInfoControl>());
   const std::string& name = exchange.name();
   const Answer answer = name.starts_with("ZV-AUTO:")       ? assets_.answer(exchange)
                         : name.starts_with("ZV-AUTO-SET:") ? sets_.answer(exchange)

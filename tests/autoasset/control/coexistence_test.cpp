@@ -8,9 +8,13 @@
 #include "orvane/autoasset/client/auto_asset.h"
 #include "orvane/autoasset/control/control.h"
 #include "orvane/autoasset/control/set_control.h"
+#include "orvane/autoasset/records/info_control.h"
 #include "orvane/autoasset/records/info_found.h"
 #include "orvane/autoasset/sets/auto_asset_set.h"
+#include "orvane/autoasset/sets/info_control.h"
+#include "orvane/autoasset/sets/info_desire.h"
 #include "orvane/autoasset/sets/info_found.h"
+#include "orvane/autoasset/sets/info_instance.h"
 #include "tests/autoasset/fixture.h"
 
 namespace orvane {
@@ -42,7 +46,9 @@ constexpr std::array kClients{askAboutAsset, askAboutSet, askControl, askSetCont
 using CoexistenceTest = testing::TestWithParam<std::size_t>;
 
 TEST_P(CoexistenceTest, NoClientUndoesTheAllowlistsOfAnother) {
-  test::AutoAssetService service({});
+  test::AutoAssetService service{
+      classes<ZVAutoAssetInfoInstance, ZVAutoAssetInfoControl, ZVAutoAssetSetInfoInstance,
+              ZVAutoAssetSetInfoDesire, ZVAutoAssetSetInfoControl>()};
   service.replyWith({
       {"found", ZVAutoAssetInfoFound::initForSelector(selector(), std::nullopt, std::nullopt,
                                                       std::make_shared<ZVAutoAssetStatus>())},

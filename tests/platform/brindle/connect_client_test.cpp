@@ -115,6 +115,17 @@ TEST_P(ConnectClientTest, DecodesAReplyWithAllThatIsRegisteredForItsOwnName) {
   EXPECT_EQ(records["parcel"].object<Parcel>()->weight, 7);
 }
 
+using ServiceDeathTest = ConnectClientTest;
+
+TEST_F(ServiceDeathTest, AbortsOnARequestRecordThatItsListRefuses) {
+  message.message.set("stamp", std::make_shared<Stamp>());
+  client->connectClientSendServerMessage(message, nullptr, [](auto&&...) {});
+  const Request request = service.nextRequest();
+  EXPECT_DEATH(BrindleExchange(request, classes<Parcel>()),
+               "POST:SEND carries under \"stamp\" .*allow-list: Stamp");
+  EXPECT_TRUE(BrindleExchange(request, classes<Stamp>()).payload<Stamp>("stamp"));
+}
+
 TEST_P(ConnectClientTest, EndsWithAReplyAnErrorBothOrNothing) {
   const auto error = Error::make("Post", 4);
   const struct {

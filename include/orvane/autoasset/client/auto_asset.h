@@ -34,6 +34,9 @@ struct Call;
 /// up to date; with an empty one the request is still made. A request keeps its handle alive.
 /// Static operations complete on defaultDispatchQueue() and, unless said otherwise, do nothing but
 /// log an error when their completion is empty.
+///
+/// A completion or a progress callback must not throw: an exception that leaves one finds no
+/// handler on the library's thread, and std::terminate ends the process.
 class ORVANE_EXPORT ZVAutoAsset final : public Record<ZVAutoAsset>,
                                         public std::enable_shared_from_this<ZVAutoAsset> {
  public:
@@ -365,7 +368,8 @@ class ORVANE_EXPORT ZVAutoAsset final : public Record<ZVAutoAsset>,
   /// Sets the shared connection up, as the first request would. The service need not be running.
   /// A failure is final: every later request fails with the same error.
   static Ref<Error> setupConnectionState();
-  /// The same, but calls `completion` with the error before it returns.
+  /// The same, but calls `completion` with the error before it returns, under no lock: an exception
+  /// from it reaches the caller.
   static void connectToServerFrameworkCompletion(const ErrorCompletion& completion);
   /// @}
 

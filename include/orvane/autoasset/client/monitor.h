@@ -15,7 +15,9 @@ namespace orvane {
 
 /// The interface for hearing of changes in one auto asset's status. This version does not offer
 /// that: nothing is sent, and every operation fails with ZVAutoAssetErrorNotImplemented. Its
-/// archive is empty, so a decoded monitor has no name, selector, callback or queue.
+/// archive is empty, so a decoded monitor has no name, selector, callback or queue. A completion
+/// must not throw: an exception that leaves one finds no handler on the library's thread, and
+/// std::terminate ends the process.
 class ORVANE_EXPORT ZVAutoAssetMonitor final : public Record<ZVAutoAssetMonitor> {
  public:
   using StatusChangeCallback = std::function<void(

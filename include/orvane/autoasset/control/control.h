@@ -129,7 +129,7 @@ class ORVANE_EXPORT ZVAutoAssetControl final {
   std::int64_t controlClientProcessID() const { return processID_; }
 
   /// Sets the class's connection up, as its first request would, and calls `completion` with the
-  /// outcome before returning.
+  /// outcome before returning, under no lock: an exception from it reaches the caller.
   void connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion) const;
 
  private:

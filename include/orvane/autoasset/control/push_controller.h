@@ -20,8 +20,9 @@ class RemoteConnection;
 ///
 /// Arguments go out unchecked. A call blocks, without a time-out, until the service has handled it,
 /// unless its name says otherwise or it takes a completion. Failures are reported only in the log.
-/// The connection is privileged: a service that is not run by root (or, under `ORVANE_ROOT`, by the
-/// caller's own user) counts as absent.
+/// A completion must not throw: an exception that leaves one finds no handler on the library's
+/// thread, and std::terminate ends the process. The connection is privileged: a service that is not
+/// run by root (or, under `ORVANE_ROOT`, by the caller's own user) counts as absent.
 class ORVANE_EXPORT ZVPushNotificationController final
     : public std::enable_shared_from_this<ZVPushNotificationController> {
  public:

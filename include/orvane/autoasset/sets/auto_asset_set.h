@@ -37,6 +37,8 @@ inline constexpr const char* ZV_END_ATOMIC_LOCKS_ALL_INSTANCES = "ALL_INSTANCES"
 /// of the service or the connection is handed on unchanged.
 ///
 /// Operations may be called from any thread while none changes the members, and from a completion.
+/// A completion or a progress callback must not throw: an exception that leaves one finds no
+/// handler on the library's thread, and std::terminate ends the process.
 class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
  public:
   using IdentifierCompletion = std::function<void(OptionalString assetSetIdentifier, Ref<Error>)>;
@@ -95,7 +97,8 @@ class ORVANE_EXPORT ZVAutoAssetSet final : public Record<ZVAutoAssetSet> {
   std::string summary() const;
 
   /// Sets the process's connection up, as its first request would, and calls `completion` before
-  /// returning. A failure is final: every later request gets the same error.
+  /// returning, under no lock: an exception from it reaches the caller. A failure is final: every
+  /// later request gets the same error.
   static void connectToServerFrameworkCompletion(const std::function<void(Ref<Error>)>& completion);
 
   /// @name Alter the entries

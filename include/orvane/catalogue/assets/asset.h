@@ -23,7 +23,9 @@ namespace orvane {
 /// cancel or a purge does not change it, and only refreshState() brings its state up to date.
 ///
 /// Every member may be called from any thread. A completion runs exactly once, on the callback
-/// queue and never inside the call; it may be empty, and the asset need not outlive it. An asset
+/// queue and never inside the call; it may be empty, and the asset need not outlive it. It
+/// must not throw: an exception that leaves it finds no handler on the library's thread, and
+/// std::terminate ends the process. An asset
 /// without a type or an identifier fails each operation that needs them, and sends nothing. A
 /// reply that holds no result code counts as success.
 class ORVANE_EXPORT ZVAsset final : public Object {

@@ -22,7 +22,8 @@ namespace orvane {
 /// One thread at a time may use a query, and an asynchronous run counts as that thread until its
 /// completion is called or isDone() turns true. A query may be run again; it then keeps the
 /// identifiers and the dates that the new reply does not replace. A reply that holds no result code
-/// counts as success.
+/// counts as success. A completion must not throw: an exception that leaves one finds no handler on
+/// the library's thread, and std::terminate ends the process.
 class ORVANE_EXPORT ZVAssetQuery final : public Object,
                                          public std::enable_shared_from_this<ZVAssetQuery> {
  public:

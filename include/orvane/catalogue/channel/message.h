@@ -9,7 +9,9 @@
 namespace orvane {
 
 /// Receives the answer to an asynchronous command: exactly once, on the callback queue, and never
-/// inside the call that sent the command. An empty handler is not called.
+/// inside the call that sent the command. An empty handler is not called. A handler
+/// must not throw: an exception that leaves one finds no handler on the library's thread, and
+/// std::terminate ends the process.
 ///
 /// The answer is a dictionary whose "Result" holds the command's result code, or an Error when the
 /// exchange failed. A command that fails a check of its arguments sends nothing and answers with

@@ -23,7 +23,8 @@ class ORVANE_EXPORT ZVProgressNotification final {
 
 /// Runs on the library's serial progress queue, for every report. It must not start an asset
 /// download, since that may wait for the same queue. Completions run on another queue, so the last
-/// reports may come after that of their download.
+/// reports may come after that of their download. It must not throw: an exception that leaves it
+/// finds no handler on the library's thread, and std::terminate ends the process.
 using ZVProgressCallback = std::function<void(const Ref<ZVProgressNotification>&)>;
 
 /// The callbacks of one download, in the order they were added. One thread at a time may use it.

@@ -9,7 +9,9 @@
 
 namespace orvane {
 
-/// Runs once, on the callback queue, with null or an error of kPurgeErrorDomain. May be empty.
+/// Runs once, on the callback queue, with null or an error of kPurgeErrorDomain. May be empty. It
+/// must not throw: an exception that leaves it finds no handler on the library's thread, and
+/// std::terminate ends the process.
 using ZVPurgeCompletion = std::function<void(const Ref<Error>& error)>;
 
 extern "C" {

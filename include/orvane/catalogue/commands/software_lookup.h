@@ -14,7 +14,9 @@
 namespace orvane {
 
 // The daemon's catalogue of available software versions. Each function may be called from any
-// thread. A completion runs once, on the callback queue, and may be empty.
+// thread. A completion runs once, on the callback queue, and may be empty. It must not throw: an
+// exception that leaves it finds no handler on the library's thread, and std::terminate ends the
+// process.
 
 /// Receives either the versions or an error.
 using ZVSoftwareLookupDownloadCompletion = std::function<void(

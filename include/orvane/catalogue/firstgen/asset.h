@@ -31,7 +31,8 @@ enum YXAssetState : std::int64_t {
 ///
 /// The data members must not be changed while another thread calls the object; the rest is safe on
 /// any thread. Errors are of YXErrorDomain. A completion may be empty, and runs on the concurrent
-/// queue.
+/// queue. A completion or a progress handler must not throw: an exception that leaves one finds no
+/// handler on the library's thread, and std::terminate ends the process.
 class ORVANE_EXPORT YXAsset final : public Object, public std::enable_shared_from_this<YXAsset> {
  public:
   using Completion = std::function<void(const Ref<Error>& error)>;

@@ -18,7 +18,8 @@ namespace orvane {
 /// code uses ZVAssetQuery, which this wraps.
 ///
 /// The data members and the wrapped query must be left alone while a run is under way; the rest is
-/// safe on any thread.
+/// safe on any thread. A completion must not throw: an exception that leaves one finds no handler
+/// on the library's thread, and std::terminate ends the process.
 class ORVANE_EXPORT YXAssetQuery final : public std::enable_shared_from_this<YXAssetQuery> {
  public:
   using Results = std::optional<std::vector<Ref<YXAsset>>>;

@@ -15,8 +15,12 @@ namespace orvane {
 /// A labelled work queue. Every member may be called from any thread.
 ///
 /// Items run on the library's threads, which start on first need; an item that blocks never holds
-/// up another queue. A queue lives until its last item has run. An item must not throw. async() and
-/// after() ignore an empty one.
+/// up another queue. A queue lives until its last item has run. async() and after() ignore an empty
+/// item.
+///
+/// An item must not throw. An exception that leaves an item of async() or after() finds no handler,
+/// and std::terminate ends the process at the throw, before any destructor has run; one that leaves
+/// the task of sync() reaches its caller, and the queue goes on.
 class ORVANE_EXPORT Queue {
  public:
   using Task = std::function<void()>;

@@ -16,6 +16,8 @@ class Peer {
  public:
   explicit Peer(Descriptor socket) : socket_(std::move(socket)) {}
 
+  const Descriptor& descriptor() const { return socket_.descriptor(); }
+
   /// Waits for bytes and appends the frames they complete. False when no more can come.
   bool receive(std::vector<Frame>& frames) { return socket_.receive(Blocking::kYes, frames); }
 

@@ -21,6 +21,7 @@ class Request {
   Request(Ref<Peer> peer, bool wantsReply, std::uint64_t serial, Encoded encoded);
 
   bool wantsReply() const { return wantsReply_; }
+  std::uint64_t serial() const { return serial_; }
   const Encoded& encoded() const { return encoded_; }
   /// The entries that hold no record.
   Dictionary message() const;

@@ -23,6 +23,7 @@
 #include "standin/fixture_services.h"
 #include "standin/listener.h"
 #include "standin/peer.h"
+#include "tests/fuzz/client_calls.h"
 #include "tests/fuzz/harness.h"
 #include "tests/fuzz/mutator.h"
 #include "tests/fuzz/samples.h"
@@ -30,200 +31,8 @@
 namespace orvane::fuzz {
 namespace {
 
-constexpr const char* kReason = "fuzz";
-constexpr const char* kClient = "fuzz";
-constexpr const char* kDomain = "domain";
-constexpr const char* kSet = "set";
-constexpr const char* kInstance = "instance";
-
-Ref<ZVAutoAssetSelector> selector() {
-  return ZVAutoAssetSelector::initForAssetType(standin::kGreetingsType, "en");
-}
-
-Ref<ZVAutoAsset> asset() { return ZVAutoAsset::initForClientName(kClient, selector()); }
-
-ZVAutoAssetSetEntries entries() {
-  return std::vector{ZVAutoAssetSetEntry::initForAssetType(standin::kGreetingsType, "en"),
-                     ZVAutoAssetSetEntry::initForAssetType(standin::kGreetingsType, "fr")};
-}
-
-Ref<ZVAutoAssetSet> set() {
-  return ZVAutoAssetSet::initUsingClientDomain({
-      .clientDomainName = kDomain,
-      .autoAssetSetClientName = kClient,
-      .assetSetIdentifier = kSet,
-      .autoAssetEntries = entries(),
-  });
-}
-
-Array listOf(const ZVAutoAssetSetAtomicEntries& entries) {
-  Array list;
-  for (const auto& entry : entries.value_or(std::vector<Ref<ZVAutoAssetSetAtomicEntry>>())) {
-    list.append(entry);
-  }
-  return list;
-}
-
-/// An operation, which returns its results and its error.
-struct Judged {
-  const char* name;
-  std::function<Array()> call;
-};
-
-const std::vector<Judged>& operations() {
-  static const auto& all = *new std::vector<Judged>{
-      {"interest", [] { return Array{asset()->interestInContentSync(kReason)}; }},
-      {"check",
-       [] {
-         std::optional<Dictionary> attributes;
-         Ref<Error> error;
-         const auto found = asset()->checkForNewerSync(kReason, kWaitDefault, &attributes, &error);
-         return Array{found, attributes, error};
-       }},
-      {"available",
-       [] {
-         std::optional<Dictionary> attributes;
-         Ref<Error> error;
-         const auto found =
-             asset()->determineIfAvailableSync(kReason, kWaitDefault, &attributes, &error);
-         return Array{found, attributes, error};
-       }},
-      {"status",
-       [] {
-         Ref<Error> error;
-         return Array{asset()->currentStatusSync(&error), error};
-       }},
-      {"lock",
-       [] {
-         Ref<ZVAutoAssetSelector> locked;
-         Ref<ZVAutoAssetStatus> newer;
-         Ref<Error> error;
-         const auto handle = asset();
-         const auto folder =
-             handle->lockContentSync(kReason, kWaitDefault, &locked, &newer, &error);
-         return Array{folder,
-                      locked,
-                      newer,
-                      error,
-                      handle->localContentURL(),
-                      handle->assetAttributes(),
-                      handle->endLockUsageSync(kReason)};
-       }},
-      {"map",
-       [] {
-         Ref<Error> error;
-         return Array{asset()->mapLockedContentSync(kReason, &error), error};
-       }},
-      {"continue", [] { return Array{asset()->continueLockUsageSync(kReason)}; }},
-      {"end", [] { return Array{asset()->endLockUsageSync(kReason)}; }},
-      {"end all",
-       [] {
-         return Array{ZVAutoAsset::endAllPreviousLocksOfReasonSync(kReason, kClient, selector())};
-       }},
-      {"eliminate", [] { return Array{ZVAutoAsset::eliminateAllForSelectorSync(selector())}; }},
-      {"stage groups",
-       [] {
-         std::optional<Dictionary> bytes;
-         Ref<Error> error;
-         const auto groups = ZVAutoAsset::stageDetermineGroupsAvailableForUpdateSync(
-             Dictionary{{"Build", "1"}}, &bytes, &error);
-         return Array{groups, bytes, error};
-       }},
-      {"stage all",
-       [] {
-         std::uint64_t bytes = 0;
-         Ref<Error> error;
-         const auto all =
-             ZVAutoAsset::stageDetermineAllAvailableForUpdateSync(Dictionary(), &bytes, &error);
-         return Array{all, bytes, error};
-       }},
-      {"set need", [] { return Array{set()->needForAtomicSync(kReason)}; }},
-      {"set alter",
-       [] { return Array{set()->alterEntriesRepresentingAtomicSync(kReason, entries())}; }},
-      {"set check",
-       [] {
-         ZVAutoAssetSetAtomicEntries found;
-         Ref<Error> error;
-         const auto instance =
-             set()->checkAtomicSync(kReason, std::nullopt, kWaitDefault, &found, &error);
-         return Array{instance, listOf(found), error};
-       }},
-      {"set lock",
-       [] {
-         ZVAutoAssetSetAtomicEntries locked;
-         Ref<Error> error;
-         const auto instance =
-             set()->lockAtomicSync(kReason, std::nullopt, kWaitDefault, &locked, &error);
-         return Array{instance, listOf(locked), error};
-       }},
-      {"set map",
-       [] {
-         Ref<ZVAutoAssetSelector> mapped;
-         const auto error =
-             set()->mapLockedAtomicEntrySync(kReason, kInstance, selector(), &mapped);
-         return Array{mapped, error};
-       }},
-      {"set form",
-       [] {
-         Ref<Error> error;
-         return Array{set()->formSubAtomicInstanceSync(kReason, kInstance, entries(), &error),
-                      error};
-       }},
-      {"set continue", [] { return Array{set()->continueAtomicLockSync(kReason, kInstance)}; }},
-      {"set end", [] { return Array{set()->endAtomicLockSync(kReason, kInstance)}; }},
-      {"set status",
-       [] {
-         Ref<Error> error;
-         return Array{set()->currentSetStatusSync(&error), error};
-       }},
-      {"set end locks",
-       [] {
-         return Array{
-             ZVAutoAssetSet::endAtomicLocksSync(kReason, kDomain, kClient, kSet, std::nullopt, 1)};
-       }},
-      {"statistics",
-       [] {
-         Ref<Error> error;
-         return Array{ZVAutoAssetControl::controlStatistics(false, &error), error};
-       }},
-      {"known",
-       [] {
-         Ref<Error> error;
-         return Array{ZVAutoAssetControl::knownAssetSummary(false, &error), error};
-       }},
-      {"locked",
-       [] {
-         Ref<Error> error;
-         return Array{ZVAutoAssetControl::lockedAssetSummary(false, &error), error};
-       }},
-      {"jobs",
-       [] {
-         Ref<Error> error;
-         return Array{ZVAutoAssetControl::activeJobSummary(false, &error), error};
-       }},
-      {"unlock", [] { return Array{ZVAutoAssetControl::forceGlobalUnlock(selector())}; }},
-      {"reclaim",
-       [] {
-         Ref<Error> error;
-         return Array{ZVAutoAssetControl::simulatePurgewellReclaimSpace("/", 1, 1 << 20, &error),
-                      error};
-       }},
-      {"set known",
-       [] {
-         Ref<Error> error;
-         return Array{ZVAutoAssetSetControl::knownAssetSetSummary(false, &error), error};
-       }},
-      {"set jobs",
-       [] {
-         Ref<Error> error;
-         return Array{ZVAutoAssetSetControl::activeSetJobSummary(false, &error), error};
-       }},
-  };
-  return all;
-}
-
-const Judged& operationFor(const Data& input) {
-  return operations()[input.bytes()[0] % operations().size()];
+const ClientCall& callFor(const Data& input) {
+  return autoAssetCalls()[input.bytes()[0] % autoAssetCalls().size()];
 }
 
 /// Answers every request with the same bytes, from one thread that lasts as long as the process.
@@ -289,35 +98,16 @@ Service& service() {
   return service;
 }
 
-/// The dictionaries of the replies that the stand-in's scripts send for `operation`.
-std::vector<Data> repliesTo(const Judged& operation) {
-  std::vector<Data> replies;
-  std::mutex mutex;
-  const standin::FixtureServices services(
-      standin::greetings(), [&](std::string_view /*service*/, const standin::Request& request,
-                                const standin::Service::Script& script) {
-        script(request.divertedTo([&, request](const Data& frame) {
-          std::vector<Frame> frames;
-          FrameReader().feed(frame.bytes(), frames);
-          if (!frames.empty() && frames[0].kind == FrameKind::kReply) {
-            const std::lock_guard lock(mutex);
-            replies.push_back(archive(frames[0].message.decodeEntries(everyClass())).value());
-          }
-          request.sendBytes(frame);
-        }));
-      });
-  operation.call();
-  const std::lock_guard lock(mutex);
-  return replies;
-}
-
 }  // namespace
 
 std::vector<Data> prepare() {
   std::vector<Data> seeds;
-  for (std::size_t index = 0; index < operations().size(); ++index) {
-    for (const Data& reply : repliesTo(operations()[index])) {
-      seeds.push_back(Data(std::string(1, static_cast<char>(index)) + std::string(reply.text())));
+  for (std::size_t index = 0; index < autoAssetCalls().size(); ++index) {
+    for (const Frame& frame : framesOf(autoAssetCalls()[index])) {
+      if (frame.kind == FrameKind::kReply) {
+        const Data reply = archive(frame.message.decodeEntries(everyClass())).value();
+        seeds.emplace_back(std::string(1, static_cast<char>(index)) + std::string(reply.text()));
+      }
     }
   }
   service();
@@ -338,7 +128,7 @@ void run(const Data& input) {
   service().answerWith(input.slice(1, input.size() - 1));
   const std::size_t consumed = ZVAutoAssetAuthorizationPolicy::_existingSandboxExtensions().size();
 
-  const Array results = operationFor(input).call();
+  const Array results = callFor(input).call();
   require(isValidUtf8(Value(results).description()), "what an operation gives can be printed");
 
   const std::vector<std::string> paths =

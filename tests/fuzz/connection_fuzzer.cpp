@@ -11,7 +11,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -30,6 +29,7 @@
 #include "orvane/orvane.h"
 #include "orvane/platform/archive/archive.h"
 #include "orvane/platform/object/format.h"
+#include "platform/archive/encoder.h"
 #include "platform/brindle/connect_client.h"
 #include "platform/brindle/envelope.h"
 #include "platform/ipc/failure.h"
@@ -48,6 +48,7 @@ constexpr int kPatienceMilliseconds = 10'000;
 constexpr std::size_t kMostRequests = 8;
 constexpr std::size_t kScriptHeaderSize = 3;
 constexpr std::size_t kRecordHeaderSize = 4;
+constexpr std::size_t kLengthSize = 4;
 
 /// The client that the frames are for.
 enum class Layer : std::uint8_t {
@@ -87,20 +88,6 @@ std::uint64_t serialOf(std::uint8_t code, const std::vector<std::uint64_t>& seri
   return unknown[code % std::size(unknown)];
 }
 
-void appendUnsigned(std::vector<std::uint8_t>& bytes, std::uint64_t value) {
-  if (value < 24) {
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    return;
-  }
-  int size = 1;
-  while (size < 8 && value >> (8 * size) != 0) {
-    size *= 2;
-  }
-  bytes.push_back(static_cast<std::uint8_t>(24 + std::countr_zero(unsigned(size))));
-  for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) {
-    bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-  }
-}
 /// @}
 
 struct Script {
@@ -127,12 +114,14 @@ std::vector<std::uint8_t> streamOf(std::span<const std::uint8_t> records,
   std::vector<std::uint8_t> stream;
   while (records.size() >= kRecordHeaderSize) {
     const std::size_t length = records[2] << 8 | records[3];
-    std::vector<std::uint8_t> frame{0, 0, 0, 0, 0x83};
-    appendUnsigned(frame, kindOf(records[0]));
-    appendUnsigned(frame, serialOf(records[1], serials));
-    const std::size_t declared = frame.size() - 4 + length;
-    for (int index = 0; index < 4; ++index) {
-      frame[index] = static_cast<std::uint8_t>(declared >> (8 * (3 - index)));
+    // A length, and the start of an array of three.
+    std::vector<std::uint8_t> frame(kLengthSize, 0);
+    frame.push_back(0x83);
+    appendEncoded(frame, kindOf(records[0]));
+    appendEncoded(frame, serialOf(records[1], serials));
+    const std::size_t declared = frame.size() - kLengthSize + length;
+    for (std::size_t index = 0; index < kLengthSize; ++index) {
+      frame[index] = static_cast<std::uint8_t>(declared >> (8 * (kLengthSize - 1 - index)));
     }
     records = records.subspan(kRecordHeaderSize);
     // A body that the input cuts short is a frame cut short.
@@ -156,6 +145,7 @@ std::string describe(const Incoming& incoming) {
 /// What the client must make of the stream: each step in the order in which it happens.
 struct Model {
   struct Step {
+    /// kEnd is the event that the end of the stream raises.
     enum Kind : std::uint8_t { kReply, kInterrupted, kEvent, kEnd } kind;
     std::size_t request = 0;  ///< for a reply, and an interruption
     Encoded message;          ///< for a reply, and an event

@@ -11,6 +11,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -230,9 +232,18 @@ const Descriptor& listener() {
   return socket;
 }
 
+/// libFuzzer's alarm for its time-out cuts a wait short now and then.
 bool isReady(const Descriptor& socket, short events, int milliseconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   pollfd ready{.fd = socket.number(), .events = events};
-  return poll(&ready, 1, milliseconds) == 1;
+  int result = 0;
+  while ((result = poll(&ready, 1, milliseconds)) < 0 && errno == EINTR) {
+    milliseconds = static_cast<int>(std::max<std::int64_t>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                 std::chrono::steady_clock::now())
+               .count()));
+  }
+  return result == 1;
 }
 
 void awaitReady(const Descriptor& socket, short events, const char* expectation) {
@@ -270,6 +281,17 @@ void sendAll(const Descriptor& socket, std::span<const std::uint8_t> bytes) {
   }
 }
 
+/// Ends the stream, and waits for the client to end its own. A client that has not yet read the
+/// end when the next run begins would send that run's requests into a dead socket.
+void hangUp(FrameSocket& socket) {
+  shutdown(socket.descriptor().number(), SHUT_WR);
+  std::vector<Frame> frames;
+  do {
+    awaitReady(socket.descriptor(), POLLIN, "the client reads the end of the stream");
+  } while (socket.receive(Blocking::kNo, frames));
+  require(frames.empty(), "the client sends nothing after the end of the stream");
+}
+
 /// Which request of the script a frame of the client's is.
 std::size_t requestIn(const Frame& frame) {
   Encoded request = frame.message.entry("request");
@@ -304,6 +326,7 @@ void serve(const Script& script, Observer& observer, const Wording& wording, boo
     }
     observer.expect(std::move(expected));
     sendAll(socket.descriptor(), stream);
+    hangUp(socket);
   }
   if (resends && !model.interrupted.empty()) {
     FrameSocket socket = acceptClient();
@@ -312,6 +335,7 @@ void serve(const Script& script, Observer& observer, const Wording& wording, boo
       require(requestIn(frame) == model.interrupted[index++],
               "the interrupted requests come again");
     }
+    hangUp(socket);
   }
   observer.waitForAll();
   require(!isReady(listener(), POLLIN, 0), "the client connects only to send");

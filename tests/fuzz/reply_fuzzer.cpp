@@ -122,7 +122,7 @@ std::string mutate(std::string_view input, Random& random) {
 }
 
 void run(const Data& input) {
-  if (input.size() == 0) {
+  if (input.empty()) {
     return;
   }
   service().answerWith(input.slice(1, input.size() - 1));

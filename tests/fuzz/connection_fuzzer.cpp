@@ -474,9 +474,10 @@ ZVVyxManager& catalogueManager() {
 void runCatalogue(const Script& script) {
   const auto observer = std::make_shared<Observer>();
   for (std::size_t request = 0; request < script.requestCount; ++request) {
-    catalogueManager().sendAsync({{"request", request}}, [observer, request](const Value& reply) {
-      observer->see(replyText(request, describe(reply)));
-    });
+    catalogueManager().sendAsync(Dictionary{{"request", request}},
+                                 [observer, request](const Value& reply) {
+                                   observer->see(replyText(request, describe(reply)));
+                                 });
   }
   std::vector<std::string> resent;
   serve(

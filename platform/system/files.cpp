@@ -59,7 +59,13 @@ int makeDirectory(const std::string& path) {
   if (mkdir(kernelPath(path), kFolderMode) == 0) {
     // mkdir() has applied the umask. A link that took the new folder's name meanwhile is refused.
     const Descriptor folder = openFile(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    return folder.isOpen() && fchmod(folder.number(), kFolderMode) == 0 ? 0 : errno;
+    if (folder.isOpen()) {
+      return errorOf(fchmod(folder.number(), kFolderMode));
+    }
+    // A umask that takes the owner's right to read leaves a folder that only its name can reach.
+    return errno == EACCES
+               ? errorOf(fchmodat(AT_FDCWD, kernelPath(path), kFolderMode, AT_SYMLINK_NOFOLLOW))
+               : errno;
   }
   const int errorNumber = errno;
   struct stat status {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -85,6 +86,30 @@ TEST_F(FilesTest, WhatIsMadeHasItsOwnPermissionsWhateverTheUmask) {
     EXPECT_EQ(test::permissionsOf(made + "/list"), "0644");
     EXPECT_EQ(test::permissionsOf(path), "0600");
   }
+}
+
+TEST_F(FilesTest, AUmaskThatDeniesTheOwnerAllRightsStillLeavesTheseModes) {
+  // Root may open any folder, so another user makes them.
+  const bool isRoot = geteuid() == 0;
+  if (isRoot) {
+    fs::permissions(rootedPath(""), fs::perms(0711));
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+  }
+  const std::string made = folder + "/made";
+  const pid_t child = fork();
+  if (child == 0) {
+    umask(0777);
+    const bool isMade = (!isRoot || setuid(65534) == 0) && createDirectories(made + "/below") &&
+                        replaceFile(made + "/below/new", Data("new"));
+    _exit(isMade ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(test::permissionsOf(made), "0755");
+  EXPECT_EQ(test::permissionsOf(made + "/below"), "0755");
+  EXPECT_EQ(test::permissionsOf(made + "/below/new"), "0644");
+  fs::permissions(rootedPath(""), fs::perms(0700));
 }
 
 TEST_F(FilesTest, ALinkInAFilesPlaceIsNotFollowedWhereThatIsAsked) {

@@ -15,11 +15,6 @@ add_compile_options(-fno-semantic-interposition)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-field-initializers)
 
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # Exported functions have C linkage for their plain names, and C++ types on purpose.
-  add_compile_options(-Wno-return-type-c-linkage)
-endif()
-
 if(ORVANE_SANITIZERS)
   add_compile_options(-fsanitize=${ORVANE_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)

@@ -19,12 +19,13 @@ enum ZVAutoAssetSuspendResumeForSoftwareUpdateStatus : std::int64_t {
   ZVAutoAssetSuspendResumeForSoftwareUpdateStatusSuspending = 201,
 };
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// "Running", "Suspended" and so on; "Unexpected" for a code that is not listed.
 ORVANE_EXPORT std::string ZVAutoAssetSuspendResumeForSoftwareUpdateStatusString(
     std::int64_t status);
-}
+
+ORVANE_EXTERN_C_END
 
 /// The base of the records that suspension requests and their replies carry. All are immutable.
 class ORVANE_EXPORT ZVAutoAssetSuspendResumeForSoftwareUpdateInfo

@@ -11,7 +11,7 @@ class ORVANE_EXPORT ZVPushNotificationInterfaces final {
   ZVPushNotificationInterfaces();
 };
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// Describes `ZVPushServiceProtocol`: what a client may call in the push service.
 ORVANE_EXPORT RemoteInterface ZVPushServiceInterface();
@@ -19,6 +19,6 @@ ORVANE_EXPORT RemoteInterface ZVPushServiceInterface();
 /// Describes `ZVServiceClientProtocol`: what the push service may call in a client.
 ORVANE_EXPORT RemoteInterface ZVServiceClientInterface();
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

@@ -113,12 +113,12 @@ class ORVANE_EXPORT ZVAssetQuery final : public Object,
   bool isLiveServer_ = false;
 };
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// Sends the filters and settings of `query` for `assetType`, which must be a string, and returns
 /// at once. The reply holds a ZVQueryResult. The query is only read; null is one without filters.
 ORVANE_EXPORT void _ZVsendQueryMetaData(const Value& assetType, const Ref<ZVAssetQuery>& query,
                                         ZVReplyHandler completion);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 }  // namespace orvane

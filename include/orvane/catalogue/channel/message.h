@@ -18,7 +18,7 @@ namespace orvane {
 /// its own request, "Result" set. A dictionary without "Result" reads as code 0, which is success.
 using ZVReplyHandler = std::function<void(const Value& reply)>;
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// The serial queue "com.torvex.Orvane.client.callback", which runs every completion of the
 /// catalogue. A completion must not block it waiting for another one.
@@ -29,6 +29,6 @@ ORVANE_EXPORT const Ref<Queue>& _getClientCallbackQueue();
 ORVANE_EXPORT bool addObjectToMessage(const Value& object, Dictionary* message,
                                       const char* lengthKey, const char* dataKey);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

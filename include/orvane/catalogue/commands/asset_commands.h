@@ -12,7 +12,7 @@ namespace orvane {
 // The commands beneath ZVAsset. Each may be called from any thread. Those with a completion return
 // at once; the others wait for the daemon.
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// Downloads one asset; the reply holds a ZVDownloadResult. Type, identifier, relative URL and
 /// options are required. The extractor, if there is one, is anything that can be archived.
@@ -85,6 +85,6 @@ ORVANE_EXPORT bool _ZVsendInstallAsset(const Value& assetType, const Value& path
 /// again for the type.
 ORVANE_EXPORT void _ZVensureExtension(const OptionalString& assetType);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

@@ -13,7 +13,7 @@ namespace orvane {
 // Maintenance of the repository and of the daemon. Each function may be called from any thread and,
 // unless it takes a completion, waits for the daemon. Out-arguments may be null.
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// Has the daemon collect garbage. Mind the answer: it is true on failure and false on success.
 ORVANE_EXPORT bool _ZVsendGarbageCollect();
@@ -73,6 +73,6 @@ ORVANE_EXPORT Ref<Error> _ZVBrainUpdate(const Dictionary& options);
 /// (on when it is present) or "SSO" (data).
 ORVANE_EXPORT Ref<Error> _SecureZVBundleCommand(std::uint64_t command, const Dictionary& options);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

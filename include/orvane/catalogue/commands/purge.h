@@ -14,7 +14,7 @@ namespace orvane {
 /// std::terminate ends the process.
 using ZVPurgeCompletion = std::function<void(const Ref<Error>& error)>;
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// @name Purging every asset of some types
 /// `assetTypes` is an array of strings. `preservedIds`, unless it is absent, is a dictionary from
@@ -40,6 +40,6 @@ ORVANE_EXPORT void ZVPurgeCatalogsWithPurpose(const Value& assetTypes,
                                               ZVPurgeCompletion completion);
 /// @}
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

@@ -13,7 +13,7 @@ namespace orvane {
 // that cannot reach it answers ZVOperationVyxError, or none. Out-arguments may be null. A function
 // whose name begins with "_" is the sender behind those that it is listed with.
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// @name Whether the catalogue service is enabled
 /// Without an asset type, or with one that is not a string, the setting is the global one. The same
@@ -95,6 +95,6 @@ ORVANE_EXPORT bool _ZVclientSendGetNonUserInitiatedDownloadsAllowedForAssetType(
     const Value& assetType, Ref<Error>* unused = nullptr);
 /// @}
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

@@ -26,7 +26,7 @@ using ZVSoftwareLookupDownloadCompletion = std::function<void(
 using ZVSoftwareLookupCancelCompletion =
     std::function<void(ZVCancelDownloadResult result, const Ref<Error>& error)>;
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// Downloads the catalogue, with the default options for null. A daemon that is not ready is asked
 /// once more, two seconds later.
@@ -51,6 +51,6 @@ ORVANE_EXPORT std::vector<std::string> ZVSoftwareLookupQueryVersionsOnly(
     const Value& supportedDevicePrefix, const Value& postedBefore, const Value& notExpiredBefore,
     Ref<Error>* error = nullptr);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

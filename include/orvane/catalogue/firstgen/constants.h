@@ -3,7 +3,7 @@
 #include "orvane/export.h"
 
 namespace orvane {
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// @name Keys of an asset's attributes
 /// @{
@@ -73,5 +73,5 @@ ORVANE_EXPORT extern const char* const YXQueryAssets;
 ORVANE_EXPORT extern const char* const YXQueryMetadataReleaseDate;
 /// @}
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 }  // namespace orvane

@@ -11,7 +11,7 @@ namespace orvane {
 
 // The functions of the first generation. Each may be called from any thread, and those that are
 // not retired wait for the daemon. Out-arguments may be null.
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// The server of an asset type. Only a failure sets `error`, which is of YXErrorDomain.
 ORVANE_EXPORT std::optional<Url> YXServerURLForAssetType(const Value& assetType,
@@ -58,5 +58,5 @@ ORVANE_EXPORT void* OrvaneQueryRefreshAssetsAgainstLocalCache(...);
 /// Always 0, since no type is ever registered.
 ORVANE_EXPORT std::uint64_t OrvaneQueryGetTypeID();
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 }  // namespace orvane

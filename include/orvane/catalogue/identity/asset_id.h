@@ -4,7 +4,7 @@
 #include "orvane/platform/object/value.h"
 
 namespace orvane {
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// The identifier, 40 lower-case hexadecimal digits, that the catalogue, the daemon and every
 /// client derive from an asset's type and identifying attributes: those whose key does not begin
@@ -15,5 +15,5 @@ extern "C" {
 ORVANE_EXPORT OptionalString ZVGetAssetIdFromDict(const OptionalString& assetType,
                                                   const Dictionary& attributes);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 }  // namespace orvane

@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// @name Retired log switches
 /// Kept for older clients. They log that they are deprecated and change no setting.
@@ -13,6 +13,6 @@ ORVANE_EXPORT void ZVLogClientWithQFLogZintlog();
 ORVANE_EXPORT void ZVLogClientWithQFLogZintlogStdOut();
 /// @}
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

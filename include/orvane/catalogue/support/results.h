@@ -192,7 +192,7 @@ enum ZVDownloadResult : std::int64_t {
   ZVDownloadContentDecryptionFailed = 85,
 };
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// @name Names of codes
 /// An unknown code is named by its enumeration and its number, as in "ZVQueryResult15".
@@ -214,6 +214,6 @@ ORVANE_EXPORT bool ZVIsCancelDownloadResultFailure(ZVCancelDownloadResult result
 /// False for ZVDownloadSuccessful and ZVDownloadNoChange only.
 ORVANE_EXPORT bool ZVIsDownloadResultFailure(ZVDownloadResult result);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

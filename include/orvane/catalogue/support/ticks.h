@@ -6,11 +6,11 @@
 
 namespace orvane {
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// How many seconds that many ticks of the monotonic clock last.
 ORVANE_EXPORT double ZVConvertTicksToSeconds(std::uint64_t ticks);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

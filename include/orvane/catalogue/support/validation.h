@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-extern "C" {
+ORVANE_EXTERN_C_BEGIN
 
 /// Whether it is a string that goes on after "com.torvex.Orvane.", holds only ASCII letters,
 /// digits, ".", "_" and "-", and has no "..".
@@ -17,6 +17,6 @@ ORVANE_EXPORT bool ZVIsWellFormedAssetId(const Value& assetId);
 /// Whether it is absent, or a string of 1 to 60 ASCII letters, digits and "-".
 ORVANE_EXPORT bool ZVIsWellFormedPurpose(const Value& purpose);
 
-}  // extern "C"
+ORVANE_EXTERN_C_END
 
 }  // namespace orvane

@@ -3,26 +3,36 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# need <package>...: installs those of the Debian packages that are missing.
+# need <package>...: installs those of the Debian packages that are missing, as root or through
+# sudo. Without either, it names them and the command that installs them, and the script stops.
 need() {
   local package missing=() as_root=()
-  for package in "$@"; do
+  for package in $(printf '%s\n' "$@" | sort -u); do
     if [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) != installed ]]; then
       missing+=("$package")
     fi
   done
   ((${#missing[@]} > 0)) || return 0
 
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      fail "Install them as root with: apt-get install --no-install-recommends ${missing[*]}"
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing missing Debian packages${as_root[*]:+ through sudo}: ${missing[*]}"
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# What every build needs. A script that needs more asks for all of it at once.
+build_packages=(g++ cmake ninja-build pkgconf nettle-dev libexpat1-dev libgtest-dev libgmock-dev tzdata)
+
 # configure <preset>: sets up build/<preset>, unless that has been done.
 configure() {
-  need g++ cmake ninja-build pkgconf nettle-dev libexpat1-dev libgtest-dev libgmock-dev tzdata
+  need "${build_packages[@]}"
   [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
 }
 

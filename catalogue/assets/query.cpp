@@ -126,8 +126,8 @@ ZVQueryResult ZVAssetQuery::runSynchronously() {
   }
   request.set("doNotBlockOnNetworkStatus", doNotBlockOnNetworkStatus);
 
-  const auto [result, reply] = sendSync(std::move(request), "queryMetaDataSync", ZVQueryVyxError);
-  getResultsFromMessage(reply);
+  auto [result, reply] = sendSync(std::move(request), "queryMetaDataSync", ZVQueryVyxError);
+  getResultsFromMessage(std::move(reply));
   return result;
 }
 
@@ -152,22 +152,23 @@ void ZVAssetQuery::queryMetaDataWithError(CompletionWithError completion) {
   _ZVsendQueryMetaData(assetType_, shared_from_this(), std::move(handleReply));
 }
 
-void ZVAssetQuery::getResultsFromMessage(const Value& reply) {
+void ZVAssetQuery::getResultsFromMessage(Value reply) {
   resultCode_ = resultOf(reply, ZVQuerySuccessful);
   results_.reset();
   ORVANE_LOG_INFO(catalogueLog(), "Got the query meta data reply for: %{public}@, response: %ld",
                   assetType_, resultCode_);
 
   std::vector<Ref<ZVAsset>> assets;
-  std::vector<Value> ids;
   const auto takeMember = [&](const Value& member) {
     if (const Dictionary* assetDictionary = member.dictionary()) {
       assets.push_back(ZVAsset::initWithAttributes(*assetDictionary));
-      ids.emplace_back(assets.back()->assetId());
     }
   };
   const ElementSink sink{kAssetsKey, takeMember};
   const auto catalog = kQueriedCatalog.readFrom(reply, &sink);
+  // The reply may hold the whole frame, which is as large as the catalogue: the identifiers are
+  // made after it is gone, so that they do not add to the most memory that a query takes.
+  reply = Value();
   if (!catalog) {
     return;
   }
@@ -181,6 +182,11 @@ void ZVAssetQuery::getResultsFromMessage(const Value& reply) {
   }
 
   if (assetsIn(*catalog) != nullptr) {
+    std::vector<Value> ids;
+    ids.reserve(assets.size());
+    for (const Ref<ZVAsset>& asset : assets) {
+      ids.emplace_back(asset->assetId());
+    }
     results_ = std::move(assets);
     assetIds_ = Set(std::move(ids));
   }

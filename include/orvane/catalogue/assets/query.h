@@ -98,7 +98,7 @@ class ORVANE_EXPORT ZVAssetQuery final : public Object,
   explicit ZVAssetQuery(OptionalString assetType) : assetType_(std::move(assetType)) {}
 
   ZVQueryResult runSynchronously();
-  ORVANE_HIDDEN void getResultsFromMessage(const Value& reply);
+  ORVANE_HIDDEN void getResultsFromMessage(Value reply);
 
   OptionalString assetType_;
   Array queryParams_;

@@ -13,7 +13,7 @@
 
 namespace orvane {
 
-ZVAsset::ZVAsset(const Dictionary& assetDictionary)
+ZVAsset::ZVAsset(Key /*key*/, const Dictionary& assetDictionary)
     : attributes_(copyOf(assetDictionary["AssetProperties"].dictionary())) {
   const Value& added = assetDictionary["AssetAddedProperties"];
   assetType_ = added["AssetType"].string();
@@ -22,7 +22,7 @@ ZVAsset::ZVAsset(const Dictionary& assetDictionary)
 }
 
 Ref<ZVAsset> ZVAsset::initWithAttributes(const Dictionary& assetDictionary) {
-  return Ref<ZVAsset>(new ZVAsset(assetDictionary));
+  return std::make_shared<ZVAsset>(Key(), assetDictionary);
 }
 
 std::string ZVAsset::hashToString(const Data& hash) { return hexText(hash.bytes()); }

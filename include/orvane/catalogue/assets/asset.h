@@ -188,8 +188,15 @@ class ORVANE_EXPORT ZVAsset final : public Object {
   void logAsset() const;
 
  private:
-  ORVANE_HIDDEN explicit ZVAsset(const Dictionary& assetDictionary);
+  /// Lets std::make_shared, and no one else, call the constructor.
+  struct Key {
+    explicit Key() = default;
+  };
 
+ public:
+  ORVANE_HIDDEN ZVAsset(Key key, const Dictionary& assetDictionary);
+
+ private:
   bool isIdentified() const { return assetType_ && assetId_; }
 
   std::optional<Dictionary> attributes_;

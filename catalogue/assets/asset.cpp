@@ -25,6 +25,16 @@ Ref<ZVAsset> ZVAsset::initWithAttributes(const Dictionary& assetDictionary) {
   return std::make_shared<ZVAsset>(Key(), assetDictionary);
 }
 
+Ref<ZVAsset> ZVAsset::initFollowing(Dictionary assetDictionary, const ZVAsset* neighbour) {
+  auto asset = std::make_shared<ZVAsset>(Key(), assetDictionary);
+  // Then the attributes have no other owner, and change in place.
+  assetDictionary = Dictionary();
+  if (neighbour != nullptr && neighbour->attributes_ && asset->attributes_) {
+    shareRepeatedValues(*asset->attributes_, *neighbour->attributes_);
+  }
+  return asset;
+}
+
 std::string ZVAsset::hashToString(const Data& hash) { return hexText(hash.bytes()); }
 
 const Value& ZVAsset::assetProperty(std::string_view key) const {

@@ -159,9 +159,12 @@ void ZVAssetQuery::getResultsFromMessage(Value reply) {
                   assetType_, resultCode_);
 
   std::vector<Ref<ZVAsset>> assets;
-  const auto takeMember = [&](const Value& member) {
-    if (const Dictionary* assetDictionary = member.dictionary()) {
-      assets.push_back(ZVAsset::initWithAttributes(*assetDictionary));
+  const auto takeMember = [&](Value member) {
+    if (const Dictionary* found = member.dictionary()) {
+      Dictionary assetDictionary = *found;
+      member = Value();
+      assets.push_back(ZVAsset::initFollowing(std::move(assetDictionary),
+                                              assets.empty() ? nullptr : assets.back().get()));
     }
   };
   const ElementSink sink{kAssetsKey, takeMember};

@@ -93,6 +93,35 @@ TEST_F(QueryTest, ReadsAssetsAndKeepsWhatALaterReplyLeavesOut) {
   EXPECT_TRUE(query->isCatalogFetchedFromLiveServer());
 }
 
+TEST_F(QueryTest, EachAssetKeepsItsOwnAttributesWhateverItsNeighboursHold) {
+  const std::string server = "https://assets.invalid/speech/2026/winter/";
+  const Array devices{"handset", "tablet", "a device whose name is stored apart"};
+  const std::vector<Dictionary> attributes{
+      {{"Devices", devices},
+       {"Name", "the first of the assets of this catalogue"},
+       {"Server", server}},
+      {{"Devices", Array{"handset"}}, {"Digest", Data(server)}, {"Server", server}},
+      {{"Alpha", server}, {"Devices", devices}, {"Server", Data(server)}},
+      {{"Devices", devices}, {"Server", server + "next/"}},
+      {},
+      {{"Devices", devices},
+       {"Name", "the first of the assets of this catalogue"},
+       {"Server", server}},
+  };
+  Array assets;
+  for (const Dictionary& each : attributes) {
+    assets.append(assetDictionary(1, each, "a"));
+    assets.append("not an asset");
+  }
+  answerWith(catalogReply(0, assets));
+  EXPECT_EQ(query->queryMetaDataSync(), ZVQuerySuccessful);
+  const auto& results = query->results().value();
+  ASSERT_EQ(results.size(), attributes.size());
+  for (std::size_t index = 0; index < attributes.size(); ++index) {
+    EXPECT_EQ(results[index]->attributes(), attributes[index]) << index;
+  }
+}
+
 TEST_F(QueryTest, AnUnusableReplyGivesItsCodeAndNoResults) {
   const std::pair<Value, const char*> cases[] = {
       {"text", "rawData is null skipping"},

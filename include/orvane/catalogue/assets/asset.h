@@ -84,6 +84,11 @@ class ORVANE_EXPORT ZVAsset final : public Object {
                                const OptionalString& purpose, Ref<Error>* error = nullptr);
   /// @}
 
+  /// As initWithAttributes(), for an asset that follows `neighbour` in a reply. Each attribute that
+  /// equals the neighbour's shares its storage, as values of a catalogue often repeat.
+  ORVANE_HIDDEN static Ref<ZVAsset> initFollowing(Dictionary assetDictionary,
+                                                  const ZVAsset* neighbour);
+
   /// The first asset of a reply to a query or a load, or null.
   static Ref<ZVAsset> getLoadResultFromMessage(const Value& reply);
 

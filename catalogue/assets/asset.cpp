@@ -13,20 +13,23 @@
 
 namespace orvane {
 
-ZVAsset::ZVAsset(Key /*key*/, const Dictionary& assetDictionary)
+ZVAsset::ZVAsset(Key /*key*/, const Dictionary& assetDictionary, const ZVAsset* neighbour)
     : attributes_(copyOf(assetDictionary["AssetProperties"].dictionary())) {
   const Value& added = assetDictionary["AssetAddedProperties"];
-  assetType_ = added["AssetType"].string();
+  const Value& type = added["AssetType"];
+  assetType_ = neighbour != nullptr && type.isString() && neighbour->assetType() == type.text()
+                   ? neighbour->assetType_
+                   : std::make_shared<const OptionalString>(type.string());
   assetId_ = added["AssetId"].string();
   state_ = static_cast<ZVAssetState>(added["AssetState"].integerValue());
 }
 
 Ref<ZVAsset> ZVAsset::initWithAttributes(const Dictionary& assetDictionary) {
-  return std::make_shared<ZVAsset>(Key(), assetDictionary);
+  return std::make_shared<ZVAsset>(Key(), assetDictionary, nullptr);
 }
 
 Ref<ZVAsset> ZVAsset::initFollowing(Dictionary assetDictionary, const ZVAsset* neighbour) {
-  auto asset = std::make_shared<ZVAsset>(Key(), assetDictionary);
+  auto asset = std::make_shared<ZVAsset>(Key(), assetDictionary, neighbour);
   // Then the attributes have no other owner, and change in place.
   assetDictionary = Dictionary();
   if (neighbour != nullptr && neighbour->attributes_ && asset->attributes_) {
@@ -73,9 +76,9 @@ bool ZVAsset::refreshState() {
   if (assetPurpose) {
     ORVANE_LOG_DEBUG(catalogueLog(), "Refreshing with purpose: %@", assetPurpose);
   }
-  const auto [result, stateResult] =
-      sendSyncReadingEntry(AssetRequest(ZV_REFRESH_ASSET_STATE, assetType_, assetId_, assetPurpose),
-                           "StateResult", "-[ZVAsset refreshState]");
+  const auto [result, stateResult] = sendSyncReadingEntry(
+      AssetRequest(ZV_REFRESH_ASSET_STATE, assetType(), assetId_, assetPurpose), "StateResult",
+      "-[ZVAsset refreshState]");
   if (result != ZVOperationSuccessful) {
     ORVANE_LOG_INFO(catalogueLog(), "State refresh failure server side: %ld (%{public}@)", result,
                     stringForZVOperationResult(result));
@@ -88,7 +91,7 @@ bool ZVAsset::refreshState() {
     ORVANE_LOG_INFO(
         catalogueLog(),
         "Could not determine state for %{public}@ asset %{public}@; leaving state the same %ld (%{public}@).",
-        assetType_, assetId_, oldState, stringForZVAssetState(oldState));
+        assetType(), assetId_, oldState, stringForZVAssetState(oldState));
     return false;
   }
   ORVANE_LOG_INFO(catalogueLog(), "Old state: %ld (%{public}@) --> new state: %lld (%{public}@)",
@@ -101,7 +104,7 @@ bool ZVAsset::refreshState() {
 }
 
 Ref<ZVAbsoluteAssetId> ZVAsset::absoluteAssetId() const {
-  return ZVAbsoluteAssetId::initWithAssetId(assetId_, assetType_, attributes_);
+  return ZVAbsoluteAssetId::initWithAssetId(assetId_, assetType(), attributes_);
 }
 
 Ref<ZVAssetDiff> ZVAbsoluteAssetId::diffFromAsset(const Ref<ZVAsset>& asset) const {
@@ -113,11 +116,11 @@ std::optional<Url> ZVAsset::assetServerUrl() const {
 }
 
 OptionalString ZVAsset::getBaseAssetRepositoryPath() const {
-  if (!assetType_ || !isSafeInFileName(*assetType_)) {
+  if (!assetType() || !isSafeInFileName(*assetType())) {
     return std::nullopt;
   }
   return appendingPathComponent(getRepositoryPath(kRepositoryRoot),
-                                *normalizedAssetType(assetType_));
+                                *normalizedAssetType(assetType()));
 }
 
 std::int64_t ZVAsset::calculateTimeout() const {
@@ -127,14 +130,15 @@ std::int64_t ZVAsset::calculateTimeout() const {
 OptionalString ZVAsset::getLocalFilePath() const {
   const ZVAssetState was = state();
   if (was == ZVRequiredByOs) {
-    const auto url = getLocalUrlFromTypeAndIdGivenDefaultRepoWithPurpose(assetType_, assetId_, was);
+    const auto url =
+        getLocalUrlFromTypeAndIdGivenDefaultRepoWithPurpose(assetType(), assetId_, was);
     return url ? OptionalString(url->path()) : std::nullopt;
   }
   if (!isIdentified()) {
     return std::nullopt;
   }
-  _ZVensureExtension(assetType_);
-  return _ZVsendUpdateClientAccessGetPathWithPurposeSync(assetType_, assetId_, was, purpose());
+  _ZVensureExtension(assetType());
+  return _ZVsendUpdateClientAccessGetPathWithPurposeSync(assetType(), assetId_, was, purpose());
 }
 
 std::optional<Url> ZVAsset::getLocalFileUrl() const {
@@ -155,7 +159,7 @@ bool ZVAsset::isEqual(const Ref<ZVAsset>& other) const {
 std::size_t ZVAsset::hash() const { return std::hash<OptionalString>()(assetId_); }
 
 std::string ZVAsset::description() const {
-  return formatText("assetType: \"%@\"; assetId: %@ State: %ld", assetType_, assetId_, state());
+  return formatText("assetType: \"%@\"; assetId: %@ State: %ld", assetType(), assetId_, state());
 }
 
 void ZVAsset::logAsset() const {

@@ -78,13 +78,13 @@ void adaptOptions(const ZVAsset& asset, ZVDownloadOptions& options) {
 void ZVAsset::attachProgressCallBack(ZVProgressCallback callBack) const {
   if (isIdentified()) {
     _getCommsManager().progress().attachProgressHandler(
-        taskDescriptorForDownload(assetType_, assetId_, assetProperty(kPurposeAttribute)),
+        taskDescriptorForDownload(assetType(), assetId_, assetProperty(kPurposeAttribute)),
         std::move(callBack));
   }
 }
 
 bool ZVAsset::nonUserInitiatedDownloadsAllowed() const {
-  return _ZVclientSendGetNonUserInitiatedDownloadsAllowedForAssetType(assetType_);
+  return _ZVclientSendGetNonUserInitiatedDownloadsAllowedForAssetType(assetType());
 }
 
 void ZVAsset::startDownload(DownloadCompletion completion) const {
@@ -103,27 +103,27 @@ void ZVAsset::startDownload(const Ref<ZVDownloadOptions>& options,
 
 void ZVAsset::commonAssetDownload(const Value& extractor, const Ref<ZVDownloadOptions>& options,
                                   DownloadCompletionWithError completion) const {
-  AssetDownload download{assetType_, assetId_, std::move(completion)};
+  AssetDownload download{assetType(), assetId_, std::move(completion)};
   if (const auto refusal = downloadRefusal(*this)) {
     invokeClientDownloadCompletion(*refusal, std::move(download));
     return;
   }
 
   const Ref<ZVDownloadOptions> effective = options ? options : ZVDownloadOptions::init();
-  if (suAssetTypes().contains(assetType_)) {
+  if (suAssetTypes().contains(assetType())) {
     effective->allowDaemonConnectionRetries = true;
   }
   if (effective->discretionary && !nonUserInitiatedDownloadsAllowed()) {
     ORVANE_LOG_INFO(
         catalogueLog(),
         "Cannot download %{public}@ %{public}@ unless the download is user-initiated (non-discretionary) as the user has turned off background system file updates (check first if nonUserInitiatedDownloadsAllowed).",
-        assetType_, assetId_);
+        assetType(), assetId_);
     invokeClientDownloadCompletion(ZVDownloadNotAllowed, std::move(download));
     return;
   }
   adaptOptions(*this, *effective);
 
-  _ZVsendDownloadAsset(effective, assetType_, assetId_,
+  _ZVsendDownloadAsset(effective, assetType(), assetId_,
                        assetProperty(kDownloadSizeAttribute).integerValue(),
                        assetProperty(kBaseUrlAttribute).string(),
                        assetProperty(kRelativePathAttribute).string(), /*notificationInterval=*/0,

@@ -75,15 +75,15 @@ void ZVAsset::cancelDownload(CancelCompletion completion) const {
     post(*_getClientCallbackQueue(), std::move(completion), *refusal);
     return;
   }
-  _ZVsendCancelDownload(assetType_, assetId_, purpose(),
-                        replyHandler(kCancel, assetType_, std::move(completion)));
+  _ZVsendCancelDownload(assetType(), assetId_, purpose(),
+                        replyHandler(kCancel, assetType(), std::move(completion)));
 }
 
 ZVCancelDownloadResult ZVAsset::cancelDownloadSync() const {
   if (const auto refusal = cancelRefusal(state(), isIdentified())) {
     return *refusal;
   }
-  const auto result = sendSync(AssetRequest(ZV_CANCEL_DOWNLOAD, assetType_, assetId_),
+  const auto result = sendSync(AssetRequest(ZV_CANCEL_DOWNLOAD, assetType(), assetId_),
                                "-[ZVAsset cancelDownloadSync]", ZVCancelFailed)
                           .result;
   if (result != ZVCancelSucceeded) {
@@ -97,8 +97,8 @@ void ZVAsset::purge(PurgeCompletion completion) const {
     post(*_getClientCallbackQueue(), std::move(completion), *refusal);
     return;
   }
-  _ZVsendPurgeAsset(assetType_, assetId_, state(),
-                    replyHandler(kPurge, assetType_, std::move(completion)));
+  _ZVsendPurgeAsset(assetType(), assetId_, state(),
+                    replyHandler(kPurge, assetType(), std::move(completion)));
 }
 
 void ZVAsset::purgeWithError(PurgeCompletionWithError completion) const {
@@ -113,7 +113,7 @@ ZVPurgeResult ZVAsset::purgeSync() const {
   if (const auto refusal = purgeRefusal(state(), isIdentified())) {
     return *refusal;
   }
-  Dictionary request = makeAssetRequest(ZV_PURGE_ASSET, assetType_, assetId_, purpose());
+  Dictionary request = makeAssetRequest(ZV_PURGE_ASSET, assetType(), assetId_, purpose());
   request.set("assetState", static_cast<std::uint64_t>(state()));
   const auto result = sendSync(std::move(request), "-[ZVAsset purgeSync]", ZVPurgeFailed).result;
   ORVANE_LOG_INFO(catalogueLog(), "Result from purge sync: %ld (%{public}@)", result,
@@ -130,8 +130,8 @@ void ZVAsset::configDownload(const Ref<ZVDownloadConfig>& config,
     post(*_getClientCallbackQueue(), std::move(completion), ZVOperationFailed);
     return;
   }
-  _ZVsendConfigDownload(assetType_, assetId_, purpose(), config,
-                        replyHandler(kConfig, assetType_, std::move(completion)));
+  _ZVsendConfigDownload(assetType(), assetId_, purpose(), config,
+                        replyHandler(kConfig, assetType(), std::move(completion)));
 }
 
 ZVOperationResult ZVAsset::configDownloadSync(const Ref<ZVDownloadConfig>& config) const {
@@ -142,7 +142,7 @@ ZVOperationResult ZVAsset::configDownloadSync(const Ref<ZVDownloadConfig>& confi
   if (!isIdentified()) {
     return ZVOperationFailed;
   }
-  Dictionary request = makeAssetRequest(ZV_CONFIG_DOWNLOAD, assetType_, assetId_, purpose());
+  Dictionary request = makeAssetRequest(ZV_CONFIG_DOWNLOAD, assetType(), assetId_, purpose());
   addDownloadConfig(config, request);
   const auto result = sendSync(std::move(request), "-[ZVAsset configDownloadSync:]").result;
   if (result != ZVOperationSuccessful) {
@@ -179,7 +179,7 @@ bool ZVAsset::overrideGarbageCollectionThreshold(std::uint64_t days) const {
   if (!isIdentified()) {
     return false;
   }
-  Dictionary request = makeAssetRequest(ZV_OVERRIDE_GC, assetType_, assetId_);
+  Dictionary request = makeAssetRequest(ZV_OVERRIDE_GC, assetType(), assetId_);
   request.set("GCOverrideDays", days);
   const auto result =
       sendSync(std::move(request), "-[ZVAsset overrideGarbageCollectionThreshold:]").result;

@@ -96,29 +96,36 @@ TEST_F(QueryTest, ReadsAssetsAndKeepsWhatALaterReplyLeavesOut) {
 TEST_F(QueryTest, EachAssetKeepsItsOwnAttributesWhateverItsNeighboursHold) {
   const std::string server = "https://assets.invalid/speech/2026/winter/";
   const Array devices{"handset", "tablet", "a device whose name is stored apart"};
-  const std::vector<Dictionary> attributes{
-      {{"Devices", devices},
-       {"Name", "the first of the assets of this catalogue"},
-       {"Server", server}},
-      {{"Devices", Array{"handset"}}, {"Digest", Data(server)}, {"Server", server}},
-      {{"Alpha", server}, {"Devices", devices}, {"Server", Data(server)}},
-      {{"Devices", devices}, {"Server", server + "next/"}},
-      {},
-      {{"Devices", devices},
-       {"Name", "the first of the assets of this catalogue"},
-       {"Server", server}},
+  const std::string otherType = std::string(kAssetType) + ".Other";
+  const struct {
+    Dictionary attributes;
+    Value type;
+  } cases[] = {
+      {{{"Devices", devices},
+        {"Name", "the first of the assets of this catalogue"},
+        {"Server", server}},
+       kAssetType},
+      {{{"Devices", Array{"handset"}}, {"Digest", Data(server)}, {"Server", server}}, kAssetType},
+      {{{"Alpha", server}, {"Devices", devices}, {"Server", Data(server)}}, otherType},
+      {{{"Devices", devices}, {"Server", server + "next/"}}, Value()},
+      {{}, kAssetType},
+      {{{"Devices", devices},
+        {"Name", "the first of the assets of this catalogue"},
+        {"Server", server}},
+       5},
   };
   Array assets;
-  for (const Dictionary& each : attributes) {
-    assets.append(assetDictionary(1, each, "a"));
+  for (const auto& [attributes, type] : cases) {
+    assets.append(assetDictionary(1, attributes, "a", type));
     assets.append("not an asset");
   }
   answerWith(catalogReply(0, assets));
   EXPECT_EQ(query->queryMetaDataSync(), ZVQuerySuccessful);
   const auto& results = query->results().value();
-  ASSERT_EQ(results.size(), attributes.size());
-  for (std::size_t index = 0; index < attributes.size(); ++index) {
-    EXPECT_EQ(results[index]->attributes(), attributes[index]) << index;
+  ASSERT_EQ(results.size(), std::size(cases));
+  for (std::size_t index = 0; index < results.size(); ++index) {
+    EXPECT_EQ(results[index]->attributes(), cases[index].attributes) << index;
+    EXPECT_EQ(results[index]->assetType(), cases[index].type.string()) << index;
   }
 }
 

@@ -84,8 +84,9 @@ class ORVANE_EXPORT ZVAsset final : public Object {
                                const OptionalString& purpose, Ref<Error>* error = nullptr);
   /// @}
 
-  /// As initWithAttributes(), for an asset that follows `neighbour` in a reply. Each attribute that
-  /// equals the neighbour's shares its storage, as values of a catalogue often repeat.
+  /// As initWithAttributes(), for an asset that follows `neighbour` in a reply. Its type and each
+  /// attribute that equal the neighbour's share their storage, as values of a catalogue often
+  /// repeat.
   ORVANE_HIDDEN static Ref<ZVAsset> initFollowing(Dictionary assetDictionary,
                                                   const ZVAsset* neighbour);
 
@@ -98,7 +99,7 @@ class ORVANE_EXPORT ZVAsset final : public Object {
   const std::optional<Dictionary>& attributes() const { return attributes_; }
   /// None for a missing attribute. The reference lasts as long as the asset.
   const Value& assetProperty(std::string_view key) const;
-  const OptionalString& assetType() const { return assetType_; }
+  const OptionalString& assetType() const { return *assetType_; }
   const OptionalString& assetId() const { return assetId_; }
   OptionalString purpose() const;
   ZVAssetState state() const { return state_; }
@@ -199,13 +200,14 @@ class ORVANE_EXPORT ZVAsset final : public Object {
   };
 
  public:
-  ORVANE_HIDDEN ZVAsset(Key key, const Dictionary& assetDictionary);
+  ORVANE_HIDDEN ZVAsset(Key key, const Dictionary& assetDictionary, const ZVAsset* neighbour);
 
  private:
-  bool isIdentified() const { return assetType_ && assetId_; }
+  bool isIdentified() const { return assetType() && assetId_; }
 
   std::optional<Dictionary> attributes_;
-  OptionalString assetType_;
+  /// Never null. The assets of a reply mostly have one type, and share it.
+  Ref<const OptionalString> assetType_;
   OptionalString assetId_;
   std::atomic<ZVAssetState> state_;
 };

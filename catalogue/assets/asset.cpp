@@ -29,13 +29,7 @@ Ref<ZVAsset> ZVAsset::initWithAttributes(const Dictionary& assetDictionary) {
 }
 
 Ref<ZVAsset> ZVAsset::initFollowing(Dictionary assetDictionary, const ZVAsset* neighbour) {
-  auto asset = std::make_shared<ZVAsset>(Key(), assetDictionary, neighbour);
-  // Then the attributes have no other owner, and change in place.
-  assetDictionary = Dictionary();
-  if (neighbour != nullptr && neighbour->attributes_ && asset->attributes_) {
-    shareRepeatedValues(*asset->attributes_, *neighbour->attributes_);
-  }
-  return asset;
+  return std::make_shared<ZVAsset>(Key(), assetDictionary, neighbour);
 }
 
 std::string ZVAsset::hashToString(const Data& hash) { return hexText(hash.bytes()); }

@@ -23,11 +23,6 @@ constexpr bool isLocalState(ZVAssetState state) {
          state == ZVInstalledWithOs;
 }
 
-/// Lets each value of `attributes` that is stored apart from its entry, and equals the value of
-/// `neighbour` under the same key, share the neighbour's storage. Cheap when the two have the same
-/// keys, as the assets of a catalogue mostly do.
-void shareRepeatedValues(Dictionary& attributes, const Dictionary& neighbour);
-
 /// Where an archive lies on a server. None unless both are strings and the base is a URL.
 std::optional<Url> urlOnServer(const Value& baseUrl, const Value& relativePath);
 

@@ -84,9 +84,8 @@ class ORVANE_EXPORT ZVAsset final : public Object {
                                const OptionalString& purpose, Ref<Error>* error = nullptr);
   /// @}
 
-  /// As initWithAttributes(), for an asset that follows `neighbour` in a reply. Its type and each
-  /// attribute that equal the neighbour's share their storage, as values of a catalogue often
-  /// repeat.
+  /// As initWithAttributes(), for an asset that follows `neighbour` in a reply. A type that equals
+  /// the neighbour's shares its storage, as the assets of a catalogue mostly have one type.
   ORVANE_HIDDEN static Ref<ZVAsset> initFollowing(Dictionary assetDictionary,
                                                   const ZVAsset* neighbour);
 

@@ -28,7 +28,7 @@ Ref<ZVAsset> ZVAsset::initWithAttributes(const Dictionary& assetDictionary) {
   return std::make_shared<ZVAsset>(Key(), assetDictionary, nullptr);
 }
 
-Ref<ZVAsset> ZVAsset::initFollowing(Dictionary assetDictionary, const ZVAsset* neighbour) {
+Ref<ZVAsset> ZVAsset::initFollowing(const Dictionary& assetDictionary, const ZVAsset* neighbour) {
   return std::make_shared<ZVAsset>(Key(), assetDictionary, neighbour);
 }
 

@@ -161,10 +161,8 @@ void ZVAssetQuery::getResultsFromMessage(Value reply) {
   std::vector<Ref<ZVAsset>> assets;
   const auto takeMember = [&](Value member) {
     if (const Dictionary* found = member.dictionary()) {
-      Dictionary assetDictionary = *found;
-      member = Value();
-      assets.push_back(ZVAsset::initFollowing(std::move(assetDictionary),
-                                              assets.empty() ? nullptr : assets.back().get()));
+      assets.push_back(
+          ZVAsset::initFollowing(*found, assets.empty() ? nullptr : assets.back().get()));
     }
   };
   const ElementSink sink{kAssetsKey, takeMember};

@@ -86,7 +86,7 @@ class ORVANE_EXPORT ZVAsset final : public Object {
 
   /// As initWithAttributes(), for an asset that follows `neighbour` in a reply. A type that equals
   /// the neighbour's shares its storage, as the assets of a catalogue mostly have one type.
-  ORVANE_HIDDEN static Ref<ZVAsset> initFollowing(Dictionary assetDictionary,
+  ORVANE_HIDDEN static Ref<ZVAsset> initFollowing(const Dictionary& assetDictionary,
                                                   const ZVAsset* neighbour);
 
   /// The first asset of a reply to a query or a load, or null.

@@ -146,10 +146,21 @@ class BrindleConnectClient::State {
         connection({
             .serviceName = policy.serviceName,
             .eventHandler = std::bind_front(&Listener::handleEvent, listener),
-        }) {}
+        }),
+        clientID_(policy.clientID) {}
+
+  /// The frame that carries `message`.
+  Dictionary wrap(const BrindleConnectMessage& message, Listener::Ticket ticket) const {
+    // A long identifier takes memory each time it is made, and most messages carry the policy's.
+    Value clientID = message.clientID == clientID_.text() ? clientID_ : Value(message.clientID);
+    return envelope::wrap(message, std::move(clientID), envelope::kProxyKey, ticket);
+  }
 
   const Ref<Listener> listener;
   Connection connection;
+
+ private:
+  const Value clientID_;
 };
 
 Ref<BrindleConnectClient> BrindleConnectClient::initWithClientPolicy(
@@ -176,7 +187,7 @@ void BrindleConnectClient::connectClientSendServerMessage(
 
   const Listener::Ticket ticket = listener->attach(std::move(proxyObject));
   state_->connection.send(
-      envelope::wrap(message, envelope::kProxyKey, ticket),
+      state_->wrap(message, ticket),
       [listener, ticket, reply = std::move(reply)](Incoming answer) mutable {
         listener->deliveryQueue().async([proxy = listener->detach(ticket), reply = std::move(reply),
                                          answer = std::move(answer)]() mutable {
@@ -192,8 +203,7 @@ BrindleConnectClient::connectClientSendSynchronousServerMessage(
     const BrindleConnectMessage& message, Ref<BrindleConnectClientProxy> proxyObject,
     Ref<Error>* error) {
   const Listener::Ticket ticket = state_->listener->attach(std::move(proxyObject));
-  const Incoming answer =
-      state_->connection.sendSync(envelope::wrap(message, envelope::kProxyKey, ticket));
+  const Incoming answer = state_->connection.sendSync(state_->wrap(message, ticket));
   state_->listener->detach(ticket);
   const envelope::Contents contents = envelope::contentsOf(answer.message);
   setOut(error, failureOf(answer, contents.failure));

@@ -21,8 +21,13 @@ std::int64_t integerOf(const Encoded& item) {
 }  // namespace
 
 Dictionary wrap(const BrindleConnectMessage& message, std::string_view key, Value value) {
+  return wrap(message, message.clientID, key, std::move(value));
+}
+
+Dictionary wrap(const BrindleConnectMessage& message, Value clientID, std::string_view key,
+                Value value) {
   return {
-      {kClientIDKey, message.clientID},
+      {kClientIDKey, std::move(clientID)},
       {kMessageKey, message.message},
       {kMessageNameKey, message.messageName},
       {key, std::move(value)},

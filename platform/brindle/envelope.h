@@ -15,6 +15,10 @@ inline constexpr std::string_view kReportKey = "report";
 
 /// The dictionary that carries `message` and, unless it is absent, one more entry.
 Dictionary wrap(const BrindleConnectMessage& message, std::string_view key = {}, Value value = {});
+/// As wrap(), with `clientID` in place of the message's own: a sender that sends the same one each
+/// time makes it once.
+Dictionary wrap(const BrindleConnectMessage& message, Value clientID, std::string_view key,
+                Value value);
 
 /// The entries of a frame, found in one pass and still to be decoded.
 struct Contents {

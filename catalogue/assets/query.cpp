@@ -159,7 +159,7 @@ void ZVAssetQuery::getResultsFromMessage(Value reply) {
                   assetType_, resultCode_);
 
   std::vector<Ref<ZVAsset>> assets;
-  const auto takeMember = [&](Value member) {
+  const auto takeMember = [&](const Value& member) {
     if (const Dictionary* found = member.dictionary()) {
       assets.push_back(
           ZVAsset::initFollowing(*found, assets.empty() ? nullptr : assets.back().get()));

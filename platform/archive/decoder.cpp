@@ -337,11 +337,11 @@ Value Decoder::streamed(Cursor cursor, const ClassList& allowed, const ElementSi
     }
     member = Array();
     for (auto left = cursor.head().argument; left > 0; --left) {
-      Value element = value(cursor, allowed);
+      const Value element = value(cursor, allowed);
       if (!element.isPresent()) {
         return {};
       }
-      sink.take(std::move(element));
+      sink.take(element);
     }
   }
   return Dictionary(std::move(members));

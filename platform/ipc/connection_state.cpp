@@ -32,14 +32,12 @@ Connection::State::State(Options options)
                         : nullptr) {}
 
 Ref<Error> Connection::State::send(const Dictionary& message) {
+  Lock lock(mutex_);
   Ref<Error> error;
-  auto frame = encodeFrame(FrameKind::kMessage, 0, message, &error);
-  if (!frame) {
+  if (!append(FrameKind::kMessage, 0, message, &error)) {
     return unsendable(error).error;
   }
-
-  Lock lock(mutex_);
-  error = enqueue(std::move(*frame));
+  error = enqueued();
   if (!flush()) {
     error = makeConnectionError(ConnectionError::kInterrupted);
   }
@@ -47,36 +45,33 @@ Ref<Error> Connection::State::send(const Dictionary& message) {
   return error;
 }
 
-void Connection::State::sendFrame(std::uint64_t serial,
-                                  std::optional<std::vector<std::uint8_t>> frame,
-                                  const Ref<Error>& error, Handler replyHandler) {
-  if (!frame) {
-    handlers_.add(std::move(replyHandler), unsendable(error));
-    handlers_.run();
-    return;
-  }
-
+template <class Request>
+void Connection::State::send(const Request& request, Handler&& replyHandler) {
+  const std::uint64_t serial = nextSerial_++;
   Lock lock(mutex_);
-  inFlight_.add({.serial = serial, .handler = std::move(replyHandler)});
-  enqueue(std::move(*frame));
-  if (inFlight_.size() <= kBatchingThreshold) {
-    flush();
+  if (Ref<Error> error; !append(FrameKind::kRequest, serial, request, &error)) {
+    handlers_.add(std::move(replyHandler), unsendable(error));
+  } else {
+    inFlight_.add({.serial = serial, .handler = std::move(replyHandler)});
+    enqueued();
+    if (inFlight_.size() <= kBatchingThreshold) {
+      flush();
+    }
   }
   finishTurn(lock);
 }
 
-Incoming Connection::State::sendFrameSync(std::uint64_t serial,
-                                          std::optional<std::vector<std::uint8_t>> frame,
-                                          const Ref<Error>& error) {
-  if (!frame) {
-    return unsendable(error);
-  }
-
+template <class Request>
+Incoming Connection::State::sendSync(const Request& request) {
+  const std::uint64_t serial = nextSerial_++;
   std::optional<Incoming> answer;
   Lock lock(mutex_);
+  if (Ref<Error> error; !append(FrameKind::kRequest, serial, request, &error)) {
+    return unsendable(error);
+  }
   inFlight_.add({.serial = serial, .answer = &answer});
   ++blockedCallers_;
-  enqueue(std::move(*frame));
+  enqueued();
   if (link_) {
     // Before the write, or a quick reply would still wake the I/O thread.
     link_->watch->watchFor({});
@@ -98,6 +93,11 @@ Incoming Connection::State::sendFrameSync(std::uint64_t serial,
   finishTurn(lock);
   return std::move(*answer);
 }
+
+template void Connection::State::send(const Dictionary&, Handler&&);
+template void Connection::State::send(const MessageWriter&, Handler&&);
+template Incoming Connection::State::sendSync(const Dictionary&);
+template Incoming Connection::State::sendSync(const MessageWriter&);
 
 void Connection::State::cancel() {
   std::shared_ptr<const Handler> eventHandler;  // Outlives the lock.
@@ -132,11 +132,10 @@ void Connection::State::socketIsReady(SocketWatch::Events ready) {
   finishTurn(lock);
 }
 
-Ref<Error> Connection::State::enqueue(std::vector<std::uint8_t> frame) {
+Ref<Error> Connection::State::enqueued() {
   if (isCancelled_) {
     return fail(ConnectionError::kInvalid);
   }
-  unsent_.append(std::move(frame));
   return link_ || isWaitingToConnect_ ? nullptr : connect(kFirstRetryDelay);
 }
 

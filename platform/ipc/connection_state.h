@@ -32,8 +32,9 @@ namespace orvane {
 /// blocking calls come close on one another, the socket is kept for the next one, until the watch's
 /// reminder or an asynchronous request. An event may wait that long; a hang-up is seen at once.
 ///
-/// **Writing** is done under the mutex and never blocks. The I/O thread writes what the socket does
-/// not take at once, so a blocked caller is free to read from a peer that writes first.
+/// **Writing** is done under the mutex and never blocks. A request is encoded there too, straight
+/// into the send buffer, which keeps its room between requests. The I/O thread writes what the
+/// socket does not take at once, so a blocked caller is free to read from a peer that writes first.
 ///
 /// **Answering.** A request is answered by moving its handler from `inFlight_` to `handlers_` under
 /// the mutex. That can happen only once, and it fixes the order of the calls. A blocked caller is
@@ -43,34 +44,18 @@ class Connection::State : public std::enable_shared_from_this<State> {
   explicit State(Options options);
 
   Ref<Error> send(const Dictionary& message);
+  /// @name For a request that is a Dictionary or a MessageWriter
+  /// The frame is encoded straight into the send buffer.
+  /// @{
   template <class Request>
-  void send(const Request& request, Handler&& replyHandler) {
-    const std::uint64_t serial = nextSerial_++;
-    Ref<Error> error;
-    sendFrame(serial, encodeRequest(serial, request, &error), error, std::move(replyHandler));
-  }
-
+  void send(const Request& request, Handler&& replyHandler);
   template <class Request>
-  Incoming sendSync(const Request& request) {
-    const std::uint64_t serial = nextSerial_++;
-    Ref<Error> error;
-    return sendFrameSync(serial, encodeRequest(serial, request, &error), error);
-  }
+  Incoming sendSync(const Request& request);
+  /// @}
   void cancel();
 
  private:
   using Lock = std::unique_lock<std::mutex>;
-
-  static std::optional<std::vector<std::uint8_t>> encodeRequest(std::uint64_t serial,
-                                                                const Dictionary& request,
-                                                                Ref<Error>* error) {
-    return encodeFrame(FrameKind::kRequest, serial, request, error);
-  }
-  static std::optional<std::vector<std::uint8_t>> encodeRequest(std::uint64_t serial,
-                                                                const MessageWriter& request,
-                                                                Ref<Error>* error) {
-    return encodeFrameWith(FrameKind::kRequest, serial, request, error);
-  }
 
   /// One open socket. Its reader shares it, so that it is never closed under a read.
   struct Link {
@@ -89,20 +74,21 @@ class Connection::State : public std::enable_shared_from_this<State> {
 
   /// @name Called without the mutex
   /// @{
-  /// Sends a request's frame, or answers that it is unsendable for `error` when there is none.
-  void sendFrame(std::uint64_t serial, std::optional<std::vector<std::uint8_t>> frame,
-                 const Ref<Error>& error, Handler replyHandler);
-  Incoming sendFrameSync(std::uint64_t serial, std::optional<std::vector<std::uint8_t>> frame,
-                         const Ref<Error>& error);
   void retryConnect(std::chrono::milliseconds lastDelay);
   void socketIsReady(SocketWatch::Events ready);
   /// @}
 
   /// @name Called with the mutex
   /// @{
-  /// Puts a frame in the send buffer and sees to a socket for it. On failure the requests in flight
+  /// Appends a frame to the send buffer. False, with the error and nothing appended, when the
+  /// message cannot be encoded.
+  template <class Message>
+  bool append(FrameKind kind, std::uint64_t serial, const Message& message, Ref<Error>* error) {
+    return appendFrame(unsent_.tail(), kind, serial, message, error);
+  }
+  /// Sees to a socket for the frame that has just been appended. On failure the requests in flight
   /// have been answered with the error that is returned.
-  Ref<Error> enqueue(std::vector<std::uint8_t> frame);
+  Ref<Error> enqueued();
   Ref<Error> connect(std::chrono::milliseconds retryDelay);
   /// False when the socket turns out to be dead.
   bool flush();

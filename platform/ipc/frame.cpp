@@ -39,47 +39,56 @@ std::optional<Frame> parseFrame(Data body) {
   return Frame{static_cast<FrameKind>(kind.argument), serial.argument, std::move(*item).at(cursor)};
 }
 
-std::vector<std::uint8_t> startFrame() {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(kUsualFrameSize);
-  bytes.resize(kLengthSize);
-  return bytes;
+/// Appends room for the frame's length.
+std::size_t startFrame(std::vector<std::uint8_t>& out) {
+  const std::size_t start = out.size();
+  out.resize(start + kLengthSize);
+  return start;
 }
 
-std::vector<std::uint8_t> finishFrame(std::vector<std::uint8_t> bytes) {
-  const std::size_t length = bytes.size() - kLengthSize;
-  for (std::size_t i = 0; i < kLengthSize; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(length >> (8 * (kLengthSize - 1 - i)));
+/// Writes the length of the frame at `start`, or drops it when `isWritten` is false.
+bool finishFrame(std::vector<std::uint8_t>& out, std::size_t start, bool isWritten,
+                 Ref<Error>* error) {
+  const std::size_t length = out.size() - start - kLengthSize;
+  if (isWritten && length > kMaxEncodedSize) {
+    setOut(error, ArchiveFault(kTooManyBytes).error());
+    isWritten = false;
   }
-  return bytes;
+  if (!isWritten) {
+    out.resize(start);
+    return false;
+  }
+  for (std::size_t i = 0; i < kLengthSize; ++i) {
+    out[start + i] = static_cast<std::uint8_t>(length >> (8 * (kLengthSize - 1 - i)));
+  }
+  return true;
 }
 
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> encodeFrame(FrameKind kind, std::uint64_t serial,
                                                      const Dictionary& message, Ref<Error>* error) {
-  std::vector<std::uint8_t> bytes = startFrame();
-  if (!appendEncodedArray(bytes, {kind, serial, message}, error)) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(kUsualFrameSize);
+  if (!appendFrame(bytes, kind, serial, message, error)) {
     return std::nullopt;
   }
-  return finishFrame(std::move(bytes));
+  return bytes;
 }
 
-std::optional<std::vector<std::uint8_t>> encodeFrameWith(FrameKind kind, std::uint64_t serial,
-                                                         const MessageWriter& writeMessage,
-                                                         Ref<Error>* error) {
-  std::vector<std::uint8_t> bytes = startFrame();
-  appendHead(bytes, Major::kArray, 3);
-  appendHead(bytes, Major::kUnsigned, static_cast<std::uint64_t>(kind));
-  appendHead(bytes, Major::kUnsigned, serial);
-  if (!writeMessage(bytes, error)) {
-    return std::nullopt;
-  }
-  if (bytes.size() - kLengthSize > kMaxEncodedSize) {
-    setOut(error, ArchiveFault(kTooManyBytes).error());
-    return std::nullopt;
-  }
-  return finishFrame(std::move(bytes));
+bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t serial,
+                 const Dictionary& message, Ref<Error>* error) {
+  const std::size_t start = startFrame(out);
+  return finishFrame(out, start, appendEncodedArray(out, {kind, serial, message}, error), error);
+}
+
+bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t serial,
+                 const MessageWriter& writeMessage, Ref<Error>* error) {
+  const std::size_t start = startFrame(out);
+  appendHead(out, Major::kArray, 3);
+  appendHead(out, Major::kUnsigned, static_cast<std::uint64_t>(kind));
+  appendHead(out, Major::kUnsigned, serial);
+  return finishFrame(out, start, writeMessage(out, error), error);
 }
 
 bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& frames) {

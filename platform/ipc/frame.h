@@ -32,10 +32,16 @@ std::optional<std::vector<std::uint8_t>> encodeFrame(FrameKind kind, std::uint64
 /// error, when it cannot.
 using MessageWriter = std::function<bool(std::vector<std::uint8_t>& out, Ref<Error>* error)>;
 
-/// The same for a message that `writeMessage` appends.
-std::optional<std::vector<std::uint8_t>> encodeFrameWith(FrameKind kind, std::uint64_t serial,
-                                                         const MessageWriter& writeMessage,
-                                                         Ref<Error>* error = nullptr);
+/// @name Appending the bytes of a frame to `out`
+/// False, with the error and `out` as it was, when the message cannot be encoded or is over a
+/// limit.
+/// @{
+bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t serial,
+                 const Dictionary& message, Ref<Error>* error = nullptr);
+/// For a message that `writeMessage` appends.
+bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t serial,
+                 const MessageWriter& writeMessage, Ref<Error>* error = nullptr);
+/// @}
 
 /// Cuts a stream into frames, wherever its pieces happen to end.
 ///

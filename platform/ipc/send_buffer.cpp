@@ -1,30 +1,31 @@
 #include "platform/ipc/send_buffer.h"
 
 #include <span>
-#include <utility>
 
 #include "platform/ipc/socket.h"
 
 namespace orvane {
+namespace {
 
-void SendBuffer::append(std::vector<std::uint8_t> bytes) {
-  if (empty()) {
-    bytes_ = std::move(bytes);
-    return;
-  }
+/// Enough for the frames of most requests; a longer buffer is let go once it has been sent.
+constexpr std::size_t kKeptRoom = std::size_t{4} << 10;
+
+}  // namespace
+
+std::vector<std::uint8_t>& SendBuffer::tail() {
   // Waiting until half has been sent keeps the cost of moving the rest linear.
   if (sent_ > bytes_.size() / 2) {
     bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(sent_));
     sent_ = 0;
   }
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  return bytes_;
 }
 
 bool SendBuffer::flush(const Descriptor& socket) {
   while (sent_ < bytes_.size()) {
     const auto size = sendSome(socket, std::span(bytes_).subspan(sent_), Blocking::kNo);
     if (!size) {
-      *this = SendBuffer();
+      clear();
       return false;
     }
     if (*size == 0) {
@@ -32,8 +33,16 @@ bool SendBuffer::flush(const Descriptor& socket) {
     }
     sent_ += *size;
   }
-  *this = SendBuffer();
+  clear();
   return true;
+}
+
+void SendBuffer::clear() {
+  if (bytes_.capacity() > kKeptRoom) {
+    bytes_ = {};
+  }
+  bytes_.clear();
+  sent_ = 0;
 }
 
 }  // namespace orvane

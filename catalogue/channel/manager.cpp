@@ -141,11 +141,10 @@ void ZVVyxManager::sendAsync(Request request, ZVReplyHandler clientHandler,
                              OptionalString taskDescriptor) {
   setClientName(request);
 
-  auto exchange = std::make_shared<Exchange>();
-  exchange->request = std::move(request);
-  exchange->clientHandler = std::move(clientHandler);
-  exchange->taskDescriptor = std::move(taskDescriptor);
-  stateQueue_->async([this, exchange = std::move(exchange)] { send(exchange); });
+  auto* exchange = new Exchange{.request = std::move(request),
+                                .clientHandler = std::move(clientHandler),
+                                .taskDescriptor = std::move(taskDescriptor)};
+  stateQueue_->async([this, exchange] { send(exchange); });
 }
 
 void ZVVyxManager::ensureConnection() {
@@ -178,23 +177,23 @@ void ZVVyxManager::clearConnection(const Value& connectionId) {
   ORVANE_LOG_INFO(catalogueLog(), "connection cleared: %{public}@", connectionId);
   zvConnection_ = nullptr;
 
-  for (const Ref<Exchange>& exchange : std::exchange(postConnectionRetryCallbacks_, {})) {
-    exchange->answer.error = makeConnectionError(ConnectionError::kInvalid);
-    callbackQueue_->async([this, exchange] { complete(*exchange); });
+  for (std::unique_ptr<Exchange>& parked : std::exchange(postConnectionRetryCallbacks_, {})) {
+    parked->answer.error = makeConnectionError(ConnectionError::kInvalid);
+    callbackQueue_->async([this, exchange = parked.release()] { complete(exchange); });
   }
 }
 
-void ZVVyxManager::send(const Ref<Exchange>& exchange) {
+void ZVVyxManager::send(Exchange* exchange) {
   ensureConnection();
   exchange->connection = zvConnection_;
   exchange->connectionRetryCount = connectionRetryCount_;
-  zvConnection_->send(exchange->request, [this, held = exchange](Incoming answer) mutable {
-    held->answer = std::move(answer);
-    callbackQueue_->async([this, held = std::move(held)] { handleReply(held); });
+  zvConnection_->send(exchange->request, [this, exchange](Incoming answer) {
+    exchange->answer = std::move(answer);
+    callbackQueue_->async([this, exchange] { handleReply(exchange); });
   });
 }
 
-void ZVVyxManager::resend(const Ref<Exchange>& exchange) {
+void ZVVyxManager::resend(Exchange* exchange) {
   // The event of a connection that has been dropped may never come, so nothing waits for it.
   if (exchange->connection != zvConnection_ ||
       connectionRetryCount_ > exchange->connectionRetryCount) {
@@ -205,20 +204,20 @@ void ZVVyxManager::resend(const Ref<Exchange>& exchange) {
       catalogueLog(),
       "Need to wait to retry message send: originalReconnectionCount = %llu, currentReconnectionCount = %llu",
       exchange->connectionRetryCount, connectionRetryCount_);
-  postConnectionRetryCallbacks_.push_back(exchange);
+  postConnectionRetryCallbacks_.emplace_back(exchange);
 }
 
 void ZVVyxManager::noteInterruption() {
   ++connectionRetryCount_;
   ORVANE_LOG_INFO(catalogueLog(), "Incrementing _connectionRetryCount: %llu",
                   connectionRetryCount_);
-  for (const Ref<Exchange>& exchange : std::exchange(postConnectionRetryCallbacks_, {})) {
+  for (std::unique_ptr<Exchange>& parked : std::exchange(postConnectionRetryCallbacks_, {})) {
     ORVANE_LOG_INFO(catalogueLog(), "Retrying message send");
-    send(exchange);
+    send(parked.release());
   }
 }
 
-void ZVVyxManager::handleReply(const Ref<Exchange>& exchange) {
+void ZVVyxManager::handleReply(Exchange* exchange) {
   const Ref<Error>& error = exchange->answer.error;
   if (isConnectionError(error, ConnectionError::kInterrupted)) {
     if (std::exchange(exchange->mayResend, false)) {
@@ -232,17 +231,18 @@ void ZVVyxManager::handleReply(const Ref<Exchange>& exchange) {
   } else if (error) {
     ORVANE_LOG_INFO(catalogueLog(), "vyx error that can be ignored");
   }
-  complete(*exchange);
+  complete(exchange);
 }
 
-void ZVVyxManager::complete(Exchange& exchange) {
+void ZVVyxManager::complete(Exchange* exchange) {
+  // What the client captured is let go here, on the callback queue.
+  const std::unique_ptr<Exchange> owned(exchange);
   // First, so that a completion which starts the download anew keeps the callbacks it attaches.
-  if (exchange.taskDescriptor) {
-    progress_.removeProgressHandler(std::move(*exchange.taskDescriptor));
+  if (owned->taskDescriptor) {
+    progress_.removeProgressHandler(std::move(*owned->taskDescriptor));
   }
-  // Taken out, so that what the client captured is let go here and not on the state queue.
-  if (const ZVReplyHandler clientHandler = std::exchange(exchange.clientHandler, nullptr)) {
-    clientHandler(replyOf(exchange.answer));
+  if (owned->clientHandler) {
+    owned->clientHandler(replyOf(owned->answer));
   }
 }
 

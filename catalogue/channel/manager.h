@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -57,17 +58,22 @@ class ZVVyxManager {
   // On the caller's thread.
   void setClientName(Request& request) const;
 
+  // An exchange travels from hop to hop as a plain pointer, which the function wrapper holds
+  // without memory of its own beside `this`. The hop that runs owns it, until it hands it on;
+  // complete() deletes it. No hop is dropped: the queues run every item, and the connection
+  // answers every request.
+
   // On the state queue.
   void ensureConnection();
   void setClientConnectionHandler(Connection::Options& options, const Value& connectionId);
   void clearConnection(const Value& connectionId);
-  void send(const Ref<Exchange>& exchange);
-  void resend(const Ref<Exchange>& exchange);
+  void send(Exchange* exchange);
+  void resend(Exchange* exchange);
   void noteInterruption();
 
   // On the callback queue.
-  void handleReply(const Ref<Exchange>& exchange);
-  void complete(Exchange& exchange);
+  void handleReply(Exchange* exchange);
+  void complete(Exchange* exchange);
 
   // On the thread that reads the socket.
   void handleEvent(const Incoming& event, const Value& connectionId);
@@ -82,7 +88,7 @@ class ZVVyxManager {
   Ref<ZVVyxConnection> zvConnection_;
   std::uint64_t connectionRetryCount_ = 1;
   /// The resends that are parked until the interruption event has been seen.
-  std::vector<Ref<Exchange>> postConnectionRetryCallbacks_;
+  std::vector<std::unique_ptr<Exchange>> postConnectionRetryCallbacks_;
 };
 
 /// The process's manager, for the service "com.torvex.orvaned.v2".

@@ -270,7 +270,9 @@ bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text, Re
   const std::size_t start = out.size();
   out.resize(start + headSize + text.size());
   cbor::store(head, out.data() + start);
-  std::copy(text.begin(), text.end(), out.data() + start + headSize);
+  // As bytes, so that the copy is one call and not a loop.
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+              out.data() + start + headSize);
   return true;
 }
 

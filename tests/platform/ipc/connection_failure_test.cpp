@@ -208,8 +208,12 @@ TEST_F(ConnectionFailureTest, AMessageThatCannotBeEncodedFailsAlone) {
   EXPECT_TRUE(isConnectionError(connection.sendSync(notUtf8).error, ConnectionError::kUnsendable));
   connection.send(notUtf8, record("reply"));
   EXPECT_EQ(seen.take(), "reply: message cannot be encoded");
+  // Nothing of the failed ones was left in the stream.
+  connection.send(saying("after"), record("later"));
   echo(service.nextRequest());
   EXPECT_EQ(seen.take(), "other: fine");
+  echo(service.nextRequest());
+  EXPECT_EQ(seen.take(), "later: after");
 }
 
 TEST_F(ConnectionFailureTest, CancellingReleasesBlockedCallersAndRaisesNoEvent) {

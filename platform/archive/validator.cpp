@@ -129,6 +129,7 @@ class Validator {
     const char* start = cursor_.position() - headSize;
     if (const Checked* checked = repeated(start)) {
       cursor_.take(checked->bytes.size() - headSize);
+      deepest_ = std::max(deepest_, depth + checked->levels);
       return require(depth + checked->levels < kMaxDepth, kTooManyLevels) && count(checked->values);
     }
     const std::size_t valuesBefore = valueCount_;

@@ -208,6 +208,14 @@ TEST(Codec, ACollectionThatRepeatsMeetsTheDepthLimitWhereItStands) {
   const Data encoded = archive(deepest).value();
   EXPECT_EQ(unarchive(encoded, everyKind()), deepest);
   EXPECT_EQ(unarchiveFailure(Data("\x81" + std::string(encoded.text()))), kTooDeep);
+
+  // A repeat inside a collection that itself repeats deeper down: the outer one's levels hold the
+  // inner one's.
+  const Value holder = Array{block};
+  const Value deepestHolder = Array{block, holder, nested(holder, kMaxDepth - 13)};
+  const Data held = archive(deepestHolder).value();
+  EXPECT_EQ(unarchive(held, everyKind()), deepestHolder);
+  EXPECT_EQ(unarchiveFailure(Data("\x81" + std::string(held.text()))), kTooDeep);
 }
 
 TEST(Codec, WriterAndReaderAgreeOnTheValueLimit) {

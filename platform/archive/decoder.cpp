@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <utility>
@@ -35,23 +36,33 @@ constexpr std::size_t kMinSharedSize = 128;
 
 std::uint32_t bit(Kind kind) { return 1U << static_cast<unsigned>(kind); }
 
-/// The kinds of `value` and of all that it holds.
-std::uint32_t kindsIn(const Value& value) {
-  std::uint32_t kinds = bit(value.kind());
-  if (const Array* array = value.array()) {
-    for (const Value& element : *array) {
-      kinds |= kindsIn(element);
+/// Keys are short, and most differ in length or in their first bytes: comparing them here costs
+/// less than a call of memcmp().
+bool isSameKey(std::string_view left, std::string_view right) {
+  const std::size_t size = left.size();
+  if (size != right.size()) {
+    return false;
+  }
+  if (size < sizeof(std::uint64_t)) {
+    for (std::size_t at = 0; at < size; ++at) {
+      if (left[at] != right[at]) {
+        return false;
+      }
     }
-  } else if (const Set* set = value.set()) {
-    for (const Value& member : *set) {
-      kinds |= kindsIn(member);
-    }
-  } else if (const Dictionary* dictionary = value.dictionary()) {
-    for (const auto& [key, member] : *dictionary) {
-      kinds |= kindsIn(key) | kindsIn(member);
+    return true;
+  }
+  const auto word = [](std::string_view text, std::size_t at) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    return bytes;
+  };
+  // The last word may overlap the one before it.
+  for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t)) {
+    if (word(left, at) != word(right, at)) {
+      return false;
     }
   }
-  return kinds;
+  return word(left, size - sizeof(std::uint64_t)) == word(right, size - sizeof(std::uint64_t));
 }
 
 bool admitsAll(const ClassList& allowed, std::uint32_t kinds) {
@@ -180,11 +191,14 @@ class Decoder::RecordReader final : public Coder {
     if (decoder_.failure_) {
       return std::nullopt;
     }
+    if (seen_ == count_ && !mightHold(key)) {
+      return std::nullopt;
+    }
     for (std::size_t tried = 0; tried < count_; ++tried) {
       const std::string_view candidate =
           next_ < seen_ ? decoder_.keys_[first_ + next_] : seeNextKey();
       next_ = next_ + 1 < count_ ? next_ + 1 : 0;
-      if (candidate == key) {
+      if (isSameKey(candidate, key)) {
         return Cursor(candidate.data() + candidate.size());
       }
     }
@@ -196,6 +210,23 @@ class Decoder::RecordReader final : public Coder {
     ++seen_;
     isBeforeValue_ = true;
     return decoder_.keys_.emplace_back(frontier_.string());
+  }
+
+  /// A record asks for more keys than most archives hold. Once all have been seen, this tells most
+  /// of the missing ones at once.
+  bool mightHold(std::string_view key) {
+    if (marks_ == 0) {
+      for (std::size_t index = first_; index < first_ + count_; ++index) {
+        marks_ |= markOf(decoder_.keys_[index]);
+      }
+    }
+    return (marks_ & markOf(key)) != 0;
+  }
+
+  /// One of 64 bits, from the key's length and last byte, which differ among most keys of a record.
+  static std::uint64_t markOf(std::string_view key) {
+    const auto last = key.empty() ? 0U : static_cast<unsigned char>(key.back());
+    return std::uint64_t{1} << ((key.size() * 7 + last) & 63);
   }
 
   /// The value that started at `start` has been read up to `end`.
@@ -221,22 +252,17 @@ class Decoder::RecordReader final : public Coder {
   std::size_t count_;
   std::size_t seen_ = 0;
   std::size_t next_ = 0;
+  /// The marks of all the keys, once a missing one is asked for; 0 until then.
+  std::uint64_t marks_ = 0;
 };
 
 [[gnu::always_inline]] inline bool Decoder::build(Value& absent, Cursor& cursor,
                                                   const ClassList& allowed) {
-  // Every key is a string, and most values are strings, counts or flags.
-  const auto first = static_cast<std::uint8_t>(*cursor.position());
-  if (cursor.major() == Major::kText && allowed.admits(Kind::kString)) {
-    new (&absent) Value(cursor.string());
-  } else if (cursor.major() == Major::kUnsigned && allowed.admits(Kind::kInteger)) {
-    new (&absent) Value(cursor.head().argument);
-  } else if ((first | 1) == firstByte(Major::kSimple, kTrue) && allowed.admits(Kind::kBoolean)) {
-    cursor.take(1);
-    new (&absent) Value(first == firstByte(Major::kSimple, kTrue));
-  } else {
-    new (&absent) Value(value(cursor, allowed));
+  if (buildPlain(absent, cursor, allowed)) {
+    kinds_ |= bit(absent.kind());
+    return true;
   }
+  new (&absent) Value(value(cursor, allowed));
   return absent.isPresent();
 }
 
@@ -250,13 +276,16 @@ Value Decoder::value(Cursor& cursor, const ClassList& allowed) {
   if (isCollection) {
     if (const Built* built = repeated(start, allowed)) {
       cursor.take(built->bytes.size());
+      kinds_ |= built->kinds;
       return built->value;
     }
   }
   const std::size_t records = recordCount_;
+  const std::uint32_t kindsAround = std::exchange(kinds_, bit(kind));
   Value built = make(cursor, kind, allowed);
+  const std::uint32_t kindsWithin = std::exchange(kinds_, kinds_ | kindsAround);
   if (isCollection && records == recordCount_ && built.isPresent()) {
-    remember({start, static_cast<std::size_t>(cursor.position() - start)}, allowed, built);
+    remember({start, static_cast<std::size_t>(cursor.position() - start)}, kindsWithin, built);
   }
   return built;
 }
@@ -405,31 +434,22 @@ Value Decoder::record(Cursor& cursor, const ClassList& allowed) {
   return failure_ ? Value() : Value(Ref<Object>(std::move(record)));
 }
 
-const Decoder::Built* Decoder::repeated(const char* start, const ClassList& allowed) {
+const Decoder::Built* Decoder::repeated(const char* start, const ClassList& allowed) const {
   if (!sharesRepeats_) {
     return nullptr;
   }
   const std::string_view rest(start, buffer_.text().data() + buffer_.size() - start);
-  for (Built& built : built_) {
-    if (built.bytes.empty() || !rest.starts_with(built.bytes)) {
-      continue;
-    }
-    if (built.allowed == &allowed) {
-      return &built;
-    }
-    if (built.kinds == 0) {
-      built.kinds = kindsIn(built.value);
-    }
-    if (admitsAll(allowed, built.kinds)) {
+  for (const Built& built : built_) {
+    if (!built.bytes.empty() && rest.starts_with(built.bytes) && admitsAll(allowed, built.kinds)) {
       return &built;
     }
   }
   return nullptr;
 }
 
-void Decoder::remember(std::string_view bytes, const ClassList& allowed, const Value& built) {
+void Decoder::remember(std::string_view bytes, std::uint32_t kinds, const Value& built) {
   if (sharesRepeats_ && bytes.size() >= kMinSharedSize) {
-    built_[nextBuilt_] = {.bytes = bytes, .allowed = &allowed, .value = built};
+    built_[nextBuilt_] = {.bytes = bytes, .kinds = kinds, .value = built};
     nextBuilt_ = (nextBuilt_ + 1) % built_.size();
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,26 @@ class Decoder {
   /// Why value() has just given none.
   Ref<Error> error() const;
 
+  /// Builds in `absent`, a value that is none, the string, count or flag at `cursor`, and moves
+  /// past it. Every key is one, and so are most values, which then need no decoder. False, with
+  /// nothing built or passed, for any other value or one that `allowed` refuses.
+  [[gnu::always_inline]] static bool buildPlain(Value& absent, Cursor& cursor,
+                                                const ClassList& allowed) {
+    const auto first = static_cast<std::uint8_t>(*cursor.position());
+    if (cursor.major() == Major::kText && allowed.admits(Value::Kind::kString)) {
+      new (&absent) Value(cursor.string());
+    } else if (cursor.major() == Major::kUnsigned && allowed.admits(Value::Kind::kInteger)) {
+      new (&absent) Value(cursor.head().argument);
+    } else if ((first | 1) == firstByte(Major::kSimple, kTrue) &&
+               allowed.admits(Value::Kind::kBoolean)) {
+      cursor.take(1);
+      new (&absent) Value(first == firstByte(Major::kSimple, kTrue));
+    } else {
+      return false;
+    }
+    return true;
+  }
+
  private:
   class RecordReader;
 
@@ -55,16 +76,15 @@ class Decoder {
   /// identity, so a collection that holds one is built each time.
   struct Built {
     std::string_view bytes;
-    const ClassList* allowed = nullptr;
-    /// The kinds in the value, worked out when another list asks for it; 0 until then.
+    /// A bit for each kind of the value and of all that it holds.
     std::uint32_t kinds = 0;
     Value value;
   };
 
   /// A collection built earlier from the bytes at `start`, if it holds nothing that `allowed`
   /// refuses.
-  const Built* repeated(const char* start, const ClassList& allowed);
-  void remember(std::string_view bytes, const ClassList& allowed, const Value& built);
+  const Built* repeated(const char* start, const ClassList& allowed) const;
+  void remember(std::string_view bytes, std::uint32_t kinds, const Value& built);
 
   const Data& buffer_;
   /// The keys seen so far of the records being read, outermost first. Each key's value lies right
@@ -75,6 +95,8 @@ class Decoder {
   /// Set once a record has failed the decode: its class and the key at fault.
   std::optional<std::string> failure_;
   std::size_t recordCount_ = 0;
+  /// A bit for each kind built since the collection or record being built began.
+  std::uint32_t kinds_ = 0;
   std::array<Built, 4> built_;
   std::size_t nextBuilt_ = 0;
   /// Off for a streamed dictionary, whose elements are freed as soon as they are taken.

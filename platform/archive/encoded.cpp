@@ -129,7 +129,11 @@ Value Encoded::decodeEntry(std::string_view key, const ClassList& allowed) const
     cbor::Cursor value = cursor;
     cursor.skip();
     if (isKey) {
-      if (Value built = cbor::Decoder(buffer_).value(value, allowed); built.isPresent()) {
+      Value built;
+      if (!cbor::Decoder::buildPlain(built, value, allowed)) {
+        built = cbor::Decoder(buffer_).value(value, allowed);
+      }
+      if (built.isPresent()) {
         found = std::move(built);
       }
     }

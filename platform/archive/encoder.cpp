@@ -86,6 +86,16 @@ class Encoder {
       }
     }
 
+    void encodeText(std::string_view key, const OptionalString& text) override {
+      if (text && encoder_.count()) {
+        ++fieldCount_;
+        encoder_.text(key);
+        if (encoder_.count()) {
+          encoder_.text(*text);
+        }
+      }
+    }
+
     Encoder& encoder_;
     std::size_t depth_;
     std::size_t fieldCount_ = 0;

@@ -9,6 +9,8 @@ Coder::~Coder() = default;
 
 void Coder::encode(std::string_view /*key*/, const Value& /*value*/) {}
 
+void Coder::encodeText(std::string_view key, const OptionalString& text) { encode(key, text); }
+
 Value Coder::decode(std::string_view /*key*/, const ClassList& /*allowed*/) { return {}; }
 
 Dictionary Coder::decodeEntries(std::string_view /*key*/, const ClassList& /*allowed*/) {
@@ -80,7 +82,7 @@ void Coder::field(std::string_view key, OptionalString& member) {
   if (isDecoding_) {
     member = decodeString(key);
   } else {
-    encode(key, member);
+    encodeText(key, member);
   }
 }
 

@@ -97,6 +97,8 @@ class ORVANE_EXPORT Coder {
 
   /// Writes `value` under `key`, unless it is absent.
   virtual void encode(std::string_view key, const Value& value);
+  /// What encode() does for a string, for a writer that can write it without making a Value.
+  virtual void encodeText(std::string_view key, const OptionalString& text);
   /// The value under `key`; none when it is missing, or refused, which calls refuse().
   virtual Value decode(std::string_view key, const ClassList& allowed);
   virtual Dictionary decodeEntries(std::string_view key, const ClassList& allowed);

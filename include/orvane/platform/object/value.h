@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -229,7 +230,16 @@ class ORVANE_EXPORT Value {
   /// The object, when it is a T or of a subclass.
   template <std::derived_from<Object> T = Object>
   Ref<T> object() const {
-    return kind_ == Kind::kObject ? std::dynamic_pointer_cast<T>(object_) : nullptr;
+    if (kind_ != Kind::kObject) {
+      return nullptr;
+    }
+    if constexpr (std::is_final_v<T>) {
+      // Nothing but a T is a T, which is quicker to tell than to cast.
+      return object_ && typeid(*object_) == typeid(T) ? std::static_pointer_cast<T>(object_)
+                                                      : nullptr;
+    } else {
+      return std::dynamic_pointer_cast<T>(object_);
+    }
   }
 
   /// A dictionary's value for `key`; none for any other kind, so lookups can be chained.

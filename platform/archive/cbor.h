@@ -1,5 +1,7 @@
 #pragma once
 
+#include <endian.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -98,12 +100,26 @@ class Cursor {
  private:
   Value::Kind taggedOrSimpleKind() const;
 
+  /// `info` names one to eight bytes of argument, in network order.
   [[gnu::always_inline]] std::uint64_t argument(std::uint8_t info) {
-    std::uint64_t argument = byte();
-    for (std::size_t left = argumentSize(info) - 1; left > 0; --left) {
-      argument = argument << 8 | byte();
+    switch (info) {
+      case kOneByte:
+        return byte();
+      case kTwoBytes:
+        return be16toh(load<std::uint16_t>());
+      case kFourBytes:
+        return be32toh(load<std::uint32_t>());
+      default:
+        return be64toh(load<std::uint64_t>());
     }
-    return argument;
+  }
+
+  template <class Word>
+  [[gnu::always_inline]] Word load() {
+    Word word = 0;
+    std::memcpy(&word, position_, sizeof word);
+    position_ += sizeof word;
+    return word;
   }
 
   std::uint8_t byte() { return static_cast<std::uint8_t>(*position_++); }

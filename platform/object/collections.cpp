@@ -29,15 +29,24 @@ void adopt(Storage<T>& storage, std::vector<T> items) {
 
 /// The first eight bytes of a text, filled up with zeros, as a number that orders as they do.
 inline std::uint64_t leadingBytes(std::string_view text) {
-  std::uint64_t bytes = 0;
-  if (text.size() >= sizeof bytes) {
+  const std::size_t size = text.size();
+  if (size >= sizeof(std::uint64_t)) {
+    std::uint64_t bytes = 0;
     std::memcpy(&bytes, text.data(), sizeof bytes);
     return be64toh(bytes);
   }
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    bytes |= std::uint64_t{static_cast<std::uint8_t>(text[index])} << (56 - 8 * index);
+  // Loads that may overlap, rather than a loop over the bytes.
+  if (size >= sizeof(std::uint32_t)) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, text.data(), sizeof first);
+    std::memcpy(&last, text.data() + size - sizeof last, sizeof last);
+    return std::uint64_t{be32toh(first)} << 32 | std::uint64_t{be32toh(last)} << (64 - 8 * size);
   }
-  return bytes;
+  const auto byteAt = [&](std::size_t index) {
+    return std::uint64_t{static_cast<std::uint8_t>(text[index])} << (56 - 8 * index);
+  };
+  return size == 0 ? 0 : byteAt(0) | byteAt(size / 2) | byteAt(size - 1);
 }
 
 /// The order of Value, with a short cut for strings, which nearly all keys are. Most differ in

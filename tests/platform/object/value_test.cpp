@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <thread>
 
@@ -178,6 +179,32 @@ TEST(Dictionary, OrdersKeysThatShareTheirLeadingBytes) {
     EXPECT_EQ(made.begin()[index].key, keys[index]) << index;
   }
   EXPECT_EQ(made["leading bytes 1"], 4);
+}
+
+TEST(Dictionary, OrdersShortKeysOfEveryLength) {
+  // Up to a word and past it, each beside keys that differ from it in the last byte alone.
+  std::vector<std::string> texts;
+  for (std::size_t size = 0; size <= 9; ++size) {
+    std::string text = std::string("abcdefghi").substr(0, size);
+    texts.push_back(text);
+    if (size > 0) {
+      for (const char last : {'\x01', '\x7f'}) {
+        text.back() = last;
+        texts.push_back(text);
+      }
+    }
+  }
+  std::vector<DictionaryEntry> entries;
+  for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
+    entries.push_back({*text, static_cast<std::int64_t>(text - texts.rbegin())});
+  }
+  const Dictionary made(std::move(entries));
+  std::ranges::sort(texts);
+  ASSERT_EQ(made.size(), texts.size());
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    EXPECT_EQ(made.begin()[index].key, texts[index]) << index;
+    EXPECT_TRUE(made[texts[index]].isPresent()) << index;
+  }
 }
 
 TEST(Dictionary, FindsOnlyStringsByText) {

@@ -229,17 +229,13 @@ class ORVANE_EXPORT Value {
 
   /// The object, when it is a T or of a subclass.
   template <std::derived_from<Object> T = Object>
-  Ref<T> object() const {
-    if (kind_ != Kind::kObject) {
-      return nullptr;
-    }
-    if constexpr (std::is_final_v<T>) {
-      // Nothing but a T is a T, which is quicker to tell than to cast.
-      return object_ && typeid(*object_) == typeid(T) ? std::static_pointer_cast<T>(object_)
-                                                      : nullptr;
-    } else {
-      return std::dynamic_pointer_cast<T>(object_);
-    }
+  Ref<T> object() const& {
+    return kind_ == Kind::kObject ? castObject<T>(object_) : nullptr;
+  }
+  /// The same, taken from a value that is about to go.
+  template <std::derived_from<Object> T = Object>
+  Ref<T> object() && {
+    return kind_ == Kind::kObject ? castObject<T>(std::move(object_)) : nullptr;
   }
 
   /// A dictionary's value for `key`; none for any other kind, so lookups can be chained.
@@ -260,6 +256,18 @@ class ORVANE_EXPORT Value {
   friend bool operator==(const Value& left, const Value& right) { return (left <=> right) == 0; }
 
  private:
+  template <class T, class Pointer>
+  static Ref<T> castObject(Pointer&& object) {
+    if constexpr (std::is_final_v<T>) {
+      // Nothing but a T is a T, which is quicker to tell than to cast.
+      return object && typeid(*object) == typeid(T)
+                 ? std::static_pointer_cast<T>(std::forward<Pointer>(object))
+                 : nullptr;
+    } else {
+      return std::dynamic_pointer_cast<T>(std::forward<Pointer>(object));
+    }
+  }
+
   // Most keys and attributes are short, and a large catalogue holds millions of them.
   struct ShortString {
     std::array<char, 23> characters;

@@ -33,7 +33,8 @@ constexpr ArchiveFault kTooNegative{ArchiveError::kUnsupported, "an integer belo
 
 class Validator {
  public:
-  explicit Validator(std::string_view bytes) : bytes_(bytes), cursor_(bytes.data()) {}
+  explicit Validator(std::string_view bytes)
+      : bytes_(bytes), end_(bytes.data() + bytes.size()), cursor_(bytes.data()) {}
 
   std::string_view largest() const { return largest_; }
 
@@ -160,7 +161,7 @@ class Validator {
 
   const Checked* repeated(const char* start) const {
     const std::string_view rest(start,
-                                static_cast<std::size_t>(bytes_.data() + bytes_.size() - start));
+                                static_cast<std::size_t>(end_ - start));
     for (const Checked& checked : checked_) {
       if (!checked.bytes.empty() && rest.starts_with(checked.bytes)) {
         return &checked;
@@ -279,10 +280,11 @@ class Validator {
   }
 
   std::size_t remaining() const {
-    return static_cast<std::size_t>(bytes_.data() + bytes_.size() - cursor_.position());
+    return static_cast<std::size_t>(end_ - cursor_.position());
   }
 
   std::string_view bytes_;
+  const char* end_;
   Cursor cursor_;
   std::size_t valueCount_ = 0;
   const ArchiveFault* fault_ = nullptr;

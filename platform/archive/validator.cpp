@@ -48,23 +48,32 @@ class Validator {
  private:
   /// `depth` counts the collections and records around the item.
   [[gnu::always_inline]] bool item(std::size_t depth) {
-    return passShortText() || passNumberOrBoolean() || anyItem(depth);
+    return passAsciiText() || passNumberOrBoolean() || anyItem(depth);
   }
 
   /// @name Short cuts for most items
   /// They leave to the long way all that is unusual, wrong or near the end.
   /// @{
-  [[gnu::always_inline]] bool passShortText() {
+  [[gnu::always_inline]] bool passAsciiText() {
     if (remaining() < kOneByte) {
       return false;
     }
     const char* start = cursor_.position();
     const std::size_t size = static_cast<std::uint8_t>(*start) ^ firstByte(Major::kText, 0);
-    if (size >= kOneByte || !(size < sizeof(std::uint64_t) ? isTinyAscii(start, 1 + size)
-                                                           : isAscii({start + 1, size}))) {
+    if (size < kOneByte) {
+      if (!(size < sizeof(std::uint64_t) ? isTinyAscii(start, 1 + size)
+                                         : isAscii({start + 1, size}))) {
+        return false;
+      }
+      cursor_.take(1 + size);
+      return true;
+    }
+    // Paths and addresses, whose length takes a byte of its own.
+    const std::size_t length = static_cast<std::uint8_t>(start[1]);
+    if (size != kOneByte || 2 + length > remaining() || !isAscii({start + 2, length})) {
       return false;
     }
-    cursor_.take(1 + size);
+    cursor_.take(2 + length);
     return true;
   }
 
@@ -160,8 +169,7 @@ class Validator {
   };
 
   const Checked* repeated(const char* start) const {
-    const std::string_view rest(start,
-                                static_cast<std::size_t>(end_ - start));
+    const std::string_view rest(start, static_cast<std::size_t>(end_ - start));
     for (const Checked& checked : checked_) {
       if (!checked.bytes.empty() && rest.starts_with(checked.bytes)) {
         return &checked;
@@ -209,7 +217,7 @@ class Validator {
     }
     for (auto left = fields.argument; left > 0; --left) {
       std::string_view key;
-      if (!(passShortText() || name(key)) || !item(depth + 1)) {
+      if (!(passAsciiText() || name(key)) || !item(depth + 1)) {
         return false;
       }
     }
@@ -279,9 +287,7 @@ class Validator {
     return holds;
   }
 
-  std::size_t remaining() const {
-    return static_cast<std::size_t>(end_ - cursor_.position());
-  }
+  std::size_t remaining() const { return static_cast<std::size_t>(end_ - cursor_.position()); }
 
   std::string_view bytes_;
   const char* end_;

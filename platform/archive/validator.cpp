@@ -52,25 +52,32 @@ class Validator {
   }
 
   /// @name Short cuts for most items
-  /// They leave to the long way all that is unusual, wrong or near the end.
+  /// They leave to the long way all that is unusual or wrong.
   /// @{
   [[gnu::always_inline]] bool passAsciiText() {
-    if (remaining() < kOneByte) {
+    const std::size_t left = remaining();
+    if (left == 0) {
       return false;
     }
     const char* start = cursor_.position();
     const std::size_t size = static_cast<std::uint8_t>(*start) ^ firstByte(Major::kText, 0);
     if (size < kOneByte) {
-      if (!(size < sizeof(std::uint64_t) ? isTinyAscii(start, 1 + size)
-                                         : isAscii({start + 1, size}))) {
+      // A short text is read as one word, unless that would pass the end.
+      const bool isAsciiText = size < sizeof(std::uint64_t) && left >= sizeof(std::uint64_t)
+                                   ? isTinyAscii(start, 1 + size)
+                                   : 1 + size <= left && isAscii({start + 1, size});
+      if (!isAsciiText) {
         return false;
       }
       cursor_.take(1 + size);
       return true;
     }
     // Paths and addresses, whose length takes a byte of its own.
+    if (size != kOneByte || left < 2) {
+      return false;
+    }
     const std::size_t length = static_cast<std::uint8_t>(start[1]);
-    if (size != kOneByte || 2 + length > remaining() || !isAscii({start + 2, length})) {
+    if (2 + length > left || !isAscii({start + 2, length})) {
       return false;
     }
     cursor_.take(2 + length);
@@ -87,7 +94,8 @@ class Validator {
   }
 
   [[gnu::always_inline]] bool passNumberOrBoolean() {
-    if (remaining() <= argumentSize(kEightBytes)) {
+    const std::size_t left = remaining();
+    if (left == 0) {
       return false;
     }
     const auto first = static_cast<std::uint8_t>(*cursor_.position());
@@ -95,7 +103,11 @@ class Validator {
         first != firstByte(Major::kSimple, kFalse) && first != firstByte(Major::kSimple, kTrue)) {
       return false;
     }
-    cursor_.take(1 + argumentSize(first & 0x1f));
+    const std::size_t size = 1 + argumentSize(first & 0x1f);
+    if (size > left) {
+      return false;
+    }
+    cursor_.take(size);
     return true;
   }
   /// @}

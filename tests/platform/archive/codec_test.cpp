@@ -169,12 +169,8 @@ TEST(Codec, RejectsWhatIsOutsideTheEncoding) {
   }
 }
 
-TEST(Codec, SurvivesEveryTruncationAndEveryChangedByte) {
-  const Data whole =
-      archive(Array{Error::make("D", -300, {{"when", Date(2)}, {"where", Url::fileUrl("/a")}}),
-                    Predicate::conjunction({Predicate::comparison("k", Set{Uuid{}, 0.1})}),
-                    Dictionary{{fromHex("00"), Null{}}}})
-          .value();
+/// Every truncation fails as malformed, and every changed byte gives a value or an error.
+void surviveEveryTruncationAndEveryChangedByte(const Data& whole) {
   for (std::size_t index = 0; index < whole.size(); ++index) {
     // Copies, so that a sanitizer sees a read past the end.
     EXPECT_EQ(unarchiveFailure(Data(whole.bytes().first(index))), kMalformed) << index;
@@ -185,6 +181,21 @@ TEST(Codec, SurvivesEveryTruncationAndEveryChangedByte) {
       const Value decoded = unarchive(Data(std::move(changed)), everyKind(), &error);
       ASSERT_NE(decoded.isPresent(), error != nullptr);
     }
+  }
+}
+
+TEST(Codec, SurvivesEveryTruncationAndEveryChangedByte) {
+  // The others end in the items that the checker passes in a short cut: a number, a flag, and texts
+  // with a length in their first byte and in one of its own.
+  for (const Data& whole :
+       {archive(Array{Error::make("D", -300, {{"when", Date(2)}, {"where", Url::fileUrl("/a")}}),
+                      Predicate::conjunction({Predicate::comparison("k", Set{Uuid{}, 0.1})}),
+                      Dictionary{{fromHex("00"), Null{}}}})
+            .value(),
+        archive(Array{std::string(30, 'a'), "bc", 300, true}).value(),
+        archive(Array{300, true, std::string(30, 'a'), "bc"}).value(),
+        archive(Array{"bc", 300, true, std::string(30, 'a')}).value()}) {
+    surviveEveryTruncationAndEveryChangedByte(whole);
   }
 }
 

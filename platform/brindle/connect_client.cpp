@@ -67,7 +67,14 @@ class Listener : public std::enable_shared_from_this<Listener> {
       return std::nullopt;
     }
     const std::lock_guard lock(mutex_);
-    proxies_.emplace(++lastTicket_, std::move(proxy));
+    ++lastTicket_;
+    if (spare_) {
+      spare_.key() = lastTicket_;
+      spare_.mapped() = std::move(proxy);
+      proxies_.insert(proxies_.end(), std::move(spare_));
+    } else {
+      proxies_.emplace_hint(proxies_.end(), lastTicket_, std::move(proxy));
+    }
     return lastTicket_;
   }
 
@@ -77,7 +84,8 @@ class Listener : public std::enable_shared_from_this<Listener> {
       return nullptr;
     }
     const std::lock_guard lock(mutex_);
-    return std::move(proxies_.extract(*ticket).mapped());
+    spare_ = proxies_.extract(*ticket);
+    return std::move(spare_.mapped());
   }
 
   void handleEvent(Incoming event) {
@@ -128,7 +136,11 @@ class Listener : public std::enable_shared_from_this<Listener> {
   const BrindleConnectClientPolicy policy_;
   const Ref<Queue> deliveryQueue_;
   std::mutex mutex_;
-  std::map<std::uint64_t, Ref<BrindleConnectClientProxy>> proxies_;
+  using Proxies = std::map<std::uint64_t, Ref<BrindleConnectClientProxy>>;
+  Proxies proxies_;
+  /// The node of the request that ended last, kept for the next one. Tickets only grow, so a new
+  /// one goes at the end.
+  Proxies::node_type spare_;
   std::uint64_t lastTicket_ = 0;
 };
 

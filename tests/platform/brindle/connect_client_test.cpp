@@ -216,14 +216,22 @@ TEST_F(ConnectClientInFlightTest, EachProxyHearsOnlyItsOwnRequest) {
   for (const auto& inbox : reports) {
     client->connectClientSendServerMessage(message, proxyInto(inbox), outcomes.callback());
   }
-  for (const int weight : {10, 20}) {
-    BrindleExchange(service.nextRequest(), {}).progress(std::make_shared<Parcel>(weight));
-  }
+  const BrindleExchange first(service.nextRequest(), {});
+  const BrindleExchange second(service.nextRequest(), {});
+  first.progress(std::make_shared<Parcel>(10));
+  second.progress(std::make_shared<Parcel>(20));
   EXPECT_EQ(reports[0].take().object<Parcel>()->weight, 10);
   EXPECT_EQ(reports[1].take().object<Parcel>()->weight, 20);
 
+  // The first ends before the second: what comes for it later reaches neither proxy.
+  first.reply();
+  EXPECT_FALSE(outcomes.take().error);
+  first.progress(std::make_shared<Parcel>(30));
+  second.progress(std::make_shared<Parcel>(40));
+  EXPECT_EQ(reports[1].take().object<Parcel>()->weight, 40);
+  EXPECT_TRUE(reports[0].empty());
+
   client.reset();
-  EXPECT_TRUE(isConnectionError(outcomes.take().error, ConnectionError::kInvalid));
   EXPECT_TRUE(isConnectionError(outcomes.take().error, ConnectionError::kInvalid));
 }
 

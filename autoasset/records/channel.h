@@ -72,21 +72,26 @@ class Channel {
   /// with the results and the error.
   template <class... Results, class Completion>
   void start(Call<Results...> call, Ref<Queue> queue, Completion completion) {
-    travel(std::move(call), /*isSynchronous=*/false,
-           [queue = std::move(queue), completion = std::move(completion)](
-               Results... results, Ref<Error> error) mutable {
-             post(*queue, std::move(completion), std::move(results)..., std::move(error));
-           });
+    auto finish = [queue = std::move(queue), completion = std::move(completion)](
+                      Results... results, Ref<Error> error) mutable {
+      post(*queue, std::move(completion), std::move(results)..., std::move(error));
+    };
+    send(std::make_shared<CallExchange<decltype(finish), Results...>>(std::move(call),
+                                                                      std::move(finish)),
+         /*isSynchronous=*/false);
   }
 
   /// The synchronous twin: returns the results and the error once the reply has been handled.
   template <class... Results>
   std::tuple<Results..., Ref<Error>> run(Call<Results...> call) {
     std::tuple<Results..., Ref<Error>> ending;
-    travel(std::move(call), /*isSynchronous=*/true,
-           [&ending](Results... results, Ref<Error> error) {
-             ending = {std::move(results)..., std::move(error)};
-           });
+    auto finish = [&ending](Results... results, Ref<Error> error) {
+      ending = {std::move(results)..., std::move(error)};
+    };
+    // A synchronous send returns only once the exchange has ended, so the exchange lives here,
+    // under a pointer that owns nothing.
+    CallExchange<decltype(finish), Results...> exchange(std::move(call), std::move(finish));
+    send(Ref<Exchange>(Ref<Exchange>(), &exchange), /*isSynchronous=*/true);
     return ending;
   }
 
@@ -114,17 +119,20 @@ class Channel {
   Ref<BrindleConnectClientProxy> progressProxy(
       const ProgressTexts& texts, Ref<Queue> queue,
       std::function<void(Ref<Status>, Ref<Error>)> progress) const {
-    return makeProxy([&log = description_.log(), &texts, queue,
-                      progress = keptFor(queue, std::move(progress))](const Value& report) {
-      const Ref<Status> status = report.object<Status>();
-      if (!status) {
-        ORVANE_LOG_ERROR(log, report.isPresent() ? texts.unexpected : texts.missing);
-      } else if (!progress) {
-        ORVANE_LOG_INFO(log, texts.unwanted, status->summary());
-      } else {
-        queue->async([progress, status] { (*progress)(status, nullptr); });
-      }
-    });
+    if (!progress) {
+      // Reports are only logged, and a block that holds no more than this takes no memory.
+      return makeProxy([this, &texts](const Value& report) {
+        if (const Ref<Status> status = statusIn<Status>(texts, report)) {
+          ORVANE_LOG_INFO(description_.log(), texts.unwanted, status->summary());
+        }
+      });
+    }
+    return makeProxy(
+        [this, &texts, queue, progress = keptFor(queue, std::move(progress))](const Value& report) {
+          if (const Ref<Status> status = statusIn<Status>(texts, report)) {
+            queue->async([progress, status] { (*progress)(status, nullptr); });
+          }
+        });
   }
 
  private:
@@ -179,10 +187,14 @@ class Channel {
     Finish finish_;
   };
 
-  template <class... Results, class Finish>
-  void travel(Call<Results...> call, bool isSynchronous, Finish finish) {
-    send(std::make_shared<CallExchange<Finish, Results...>>(std::move(call), std::move(finish)),
-         isSynchronous);
+  /// The Status that `report` holds; none, logged, for anything else.
+  template <class Status>
+  Ref<Status> statusIn(const ProgressTexts& texts, const Value& report) const {
+    Ref<Status> status = report.object<Status>();
+    if (!status) {
+      ORVANE_LOG_ERROR(description_.log(), report.isPresent() ? texts.unexpected : texts.missing);
+    }
+    return status;
   }
 
   void send(Ref<Exchange> exchange, bool isSynchronous);

@@ -173,12 +173,13 @@ void ZVAutoAsset::code(Coder& coder) {
 }
 
 Ref<ZVAutoAssetInfoInstance> ZVAutoAsset::infoInstance() const {
-  return instanceFor(clientName_, selector_);
+  std::call_once(instanceOnce_, [this] { instance_ = instanceFor(clientName_, selector_); });
+  return instance_;
 }
 
 Ref<ZVAutoAssetInfoInstance> ZVAutoAsset::lockedInfoInstance() const {
-  const Ref<ZVAutoAssetSelector> locked = contentLockedSelector();
-  return instanceFor(clientName_, locked ? locked : selector_);
+  Ref<ZVAutoAssetSelector> locked = contentLockedSelector();
+  return locked ? instanceFor(clientName_, std::move(locked)) : infoInstance();
 }
 
 const Ref<Queue>& ZVAutoAsset::defaultDispatchQueue() { return channel().defaultDispatchQueue(); }

@@ -412,6 +412,10 @@ class ORVANE_EXPORT ZVAutoAsset final : public Record<ZVAutoAsset>,
   OptionalString category_;
   Ref<Queue> completionQueue_ = defaultDispatchQueue();
 
+  /// What infoInstance() gives: all it holds is fixed once the handle is made.
+  mutable std::once_flag instanceOnce_;
+  mutable Ref<ZVAutoAssetInfoInstance> instance_;
+
   mutable std::mutex contentMutex_;
   Content content_;
 };

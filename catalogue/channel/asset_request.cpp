@@ -1,6 +1,7 @@
 #include "catalogue/channel/asset_request.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -74,9 +75,15 @@ bool AssetRequest::appendTo(std::vector<std::uint8_t>& out, const Stamps& stamps
     return false;
   }
   appendHead(out, cbor::Major::kMap, count_ + stamps.count());
-  out.insert(out.end(), bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(stampsAt_));
-  append(out, stamps.bytes());
-  out.insert(out.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(stampsAt_), bytes_.end());
+  // One step for the room, then plain copies.
+  const std::vector<std::uint8_t>& stamped = stamps.bytes();
+  const std::size_t start = out.size();
+  out.resize(start + bytes_.size() + stamped.size());
+  std::uint8_t* at = out.data() + start;
+  std::memcpy(at, bytes_.data(), stampsAt_);
+  std::memcpy(at + stampsAt_, stamped.data(), stamped.size());
+  std::memcpy(at + stampsAt_ + stamped.size(), bytes_.data() + stampsAt_,
+              bytes_.size() - stampsAt_);
   return true;
 }
 

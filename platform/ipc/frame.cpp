@@ -1,6 +1,7 @@
 #include "platform/ipc/frame.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/archive/cbor.h"
@@ -84,9 +85,11 @@ bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t s
 
 bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t serial,
                  const MessageWriter& writeMessage, Ref<Error>* error) {
-  const std::size_t start = startFrame(out);
-  appendHead(out, Major::kArray, 3);
-  appendHead(out, Major::kUnsigned, static_cast<std::uint64_t>(kind));
+  const std::size_t start = out.size();
+  // Room for the length, then the heads of the array and of the kind, which is a small number.
+  const std::uint8_t kindHead = cbor::firstByte(Major::kUnsigned, static_cast<std::uint8_t>(kind));
+  const std::uint8_t opening[] = {0, 0, 0, 0, cbor::firstByte(Major::kArray, 3), kindHead};
+  out.insert(out.end(), std::begin(opening), std::end(opening));
   appendHead(out, Major::kUnsigned, serial);
   return finishFrame(out, start, writeMessage(out, error), error);
 }

@@ -78,9 +78,14 @@ Incoming Connection::State::sendSync(const Request& request) {
   }
   flush();
 
+  // A turn is ended before the first read only when it has something to hand on: what the socket
+  // did not take, or handlers that are due.
+  bool mustFinishTurn = !link_ || !unsent_.empty() || handlers_.hasCalls();
   while (true) {
-    finishTurn(lock);
-    lock.lock();
+    if (std::exchange(mustFinishTurn, true)) {
+      finishTurn(lock);
+      lock.lock();
+    }
     // A request that is no longer in flight has its answer on the way through another thread.
     changed_.wait(lock, [&] { return answer || (canRead() && inFlight_.contains(serial)); });
     if (answer) {
@@ -210,7 +215,7 @@ void Connection::State::keepLinkIfCallsAreFrequent() {
   }
 }
 
-bool Connection::State::accept(Frame frame) {
+bool Connection::State::accept(Frame&& frame) {
   if (frame.kind == FrameKind::kMessage) {
     raiseEvent({.message = std::move(frame.message)});
     return true;
@@ -225,7 +230,7 @@ bool Connection::State::accept(Frame frame) {
   return true;
 }
 
-void Connection::State::answer(InFlight::Request request, Incoming incoming) {
+void Connection::State::answer(InFlight::Request&& request, Incoming&& incoming) {
   if (request.answer != nullptr) {
     if (handlers_.isIdle()) {
       *request.answer = std::move(incoming);

@@ -97,8 +97,8 @@ class Connection::State : public std::enable_shared_from_this<State> {
   void read(Lock& lock, Blocking blocking);
   void keepLinkIfCallsAreFrequent();
   /// False for a frame that a service must not send.
-  bool accept(Frame frame);
-  void answer(InFlight::Request request, Incoming incoming);
+  bool accept(Frame&& frame);
+  void answer(InFlight::Request&& request, Incoming&& incoming);
   void raiseEvent(Incoming event);
   /// Drops the socket and what is unsent, answers every request in flight and raises the event.
   Ref<Error> fail(ConnectionError code, const Ref<Error>& underlying = nullptr);

@@ -18,6 +18,10 @@ class HandlerQueue {
   /// that was added before.
   bool isIdle();
 
+  /// Whether calls have been added that no run() has taken yet. Exact for a caller that holds the
+  /// lock under which add() is called.
+  bool hasCalls() const { return hasCalls_.load(std::memory_order_relaxed); }
+
   /// Makes the calls that have been added, or leaves them to the thread that is already doing so.
   /// The caller holds no lock. Handlers are destroyed only when another thread could take over, so
   /// the destructor of what they hold may use the connection.

@@ -1,13 +1,17 @@
 #include "catalogue/channel/asset_request.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
 #include "platform/archive/encoded.h"
 #include "platform/archive/encoder.h"
+#include "platform/archive/fault.h"
+#include "platform/archive/limits.h"
 
 namespace orvane {
 namespace {
@@ -16,8 +20,8 @@ namespace {
 /// between the first three and the last.
 enum Key : std::size_t { kAssetId, kAssetType, kPurpose, kMessageAction, kKeyCount };
 
-/// Room for the four keys and the heads of the values.
-constexpr std::size_t kMostFixedBytes = 96;
+/// The most bytes that the head of an item takes.
+constexpr std::size_t kLongestHead = 9;
 
 const std::array<std::vector<std::uint8_t>, kKeyCount>& encodedKeys() {
   static const auto& keys = *new auto([] {
@@ -31,8 +35,32 @@ const std::array<std::vector<std::uint8_t>, kKeyCount>& encodedKeys() {
   return keys;
 }
 
-void append(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& bytes) {
-  out.insert(out.end(), bytes.begin(), bytes.end());
+std::uint8_t* put(std::uint8_t* at, std::span<const std::uint8_t> bytes) {
+  std::memcpy(at, bytes.data(), bytes.size());
+  return at + bytes.size();
+}
+
+/// The shortest head, as the encoder writes it.
+std::uint8_t* putHead(std::uint8_t* at, cbor::Major major, std::uint64_t argument) {
+  const std::size_t size = argument < cbor::kOneByte ? 0
+                           : argument <= 0xff        ? 1
+                           : argument <= 0xffff      ? 2
+                           : argument <= 0xffffffff  ? 4
+                                                     : 8;
+  const auto info = size == 0 ? static_cast<std::uint8_t>(argument)
+                              : static_cast<std::uint8_t>(cbor::kOneByte + std::countr_zero(size));
+  *at++ = cbor::firstByte(major, info);
+  for (std::size_t left = size; left > 0; --left) {
+    *at++ = static_cast<std::uint8_t>(argument >> 8 * (left - 1));
+  }
+  return at;
+}
+
+/// What keeps `text` from being encoded, if anything.
+const ArchiveFault* faultOf(std::string_view text) {
+  return text.size() > kMaxEncodedSize ? &kTooManyBytes
+         : cbor::isValidText(text)     ? nullptr
+                                       : &kNotUtf8;
 }
 
 }  // namespace
@@ -50,22 +78,35 @@ Stamps::Stamps(std::initializer_list<DictionaryEntry> entries) {
 AssetRequest::AssetRequest(ZVVyxCommand command, const OptionalString& assetType,
                            const OptionalString& assetId, const OptionalString& purpose) {
   const auto& keys = encodedKeys();
-  const auto add = [&](Key key, const OptionalString& text) {
-    if (text && !fault_) {
-      append(bytes_, keys[key]);
-      appendEncodedText(bytes_, *text, &fault_);
+  const OptionalString* const texts[] = {&assetId, &assetType, &purpose};
+  std::size_t most = keys[kMessageAction].size() + kLongestHead;
+  for (std::size_t key = kAssetId; key < kMessageAction; ++key) {
+    if (const OptionalString& text = *texts[key]) {
+      if (const ArchiveFault* fault = faultOf(*text)) {
+        fault_ = fault->error();
+        return;
+      }
+      most += keys[key].size() + kLongestHead + text->size();
+    }
+  }
+  if (most > held_.size()) {
+    spilled_ = std::make_unique_for_overwrite<std::uint8_t[]>(most);
+  }
+  std::uint8_t* const start = spilled_ ? spilled_.get() : held_.data();
+  std::uint8_t* at = start;
+  for (std::size_t key = kAssetId; key < kMessageAction; ++key) {
+    if (const OptionalString& text = *texts[key]) {
+      at = put(at, keys[key]);
+      at = putHead(at, cbor::Major::kText, text->size());
+      at = put(at, {reinterpret_cast<const std::uint8_t*>(text->data()), text->size()});
       ++count_;
     }
-  };
-  bytes_.reserve(kMostFixedBytes + (assetId ? assetId->size() : 0) +
-                 (assetType ? assetType->size() : 0) + (purpose ? purpose->size() : 0));
-  add(kAssetId, assetId);
-  add(kAssetType, assetType);
-  add(kPurpose, purpose);
-  stampsAt_ = bytes_.size();
-  append(bytes_, keys[kMessageAction]);
-  appendHead(bytes_, cbor::Major::kUnsigned, command);
+  }
+  stampsAt_ = static_cast<std::size_t>(at - start);
+  at = put(at, keys[kMessageAction]);
+  at = putHead(at, cbor::Major::kUnsigned, command);
   ++count_;
+  size_ = static_cast<std::size_t>(at - start);
 }
 
 bool AssetRequest::appendTo(std::vector<std::uint8_t>& out, const Stamps& stamps,
@@ -76,22 +117,21 @@ bool AssetRequest::appendTo(std::vector<std::uint8_t>& out, const Stamps& stamps
   }
   appendHead(out, cbor::Major::kMap, count_ + stamps.count());
   // One step for the room, then plain copies.
-  const std::vector<std::uint8_t>& stamped = stamps.bytes();
+  const std::span<const std::uint8_t> own = bytes();
   const std::size_t start = out.size();
-  out.resize(start + bytes_.size() + stamped.size());
-  std::uint8_t* at = out.data() + start;
-  std::memcpy(at, bytes_.data(), stampsAt_);
-  std::memcpy(at + stampsAt_, stamped.data(), stamped.size());
-  std::memcpy(at + stampsAt_ + stamped.size(), bytes_.data() + stampsAt_,
-              bytes_.size() - stampsAt_);
+  out.resize(start + own.size() + stamps.bytes().size());
+  std::uint8_t* at = put(out.data() + start, own.first(stampsAt_));
+  at = put(at, stamps.bytes());
+  put(at, own.subspan(stampsAt_));
   return true;
 }
 
 Dictionary AssetRequest::dictionary() const {
-  std::vector<std::uint8_t> bytes;
-  appendHead(bytes, cbor::Major::kMap, count_);
-  append(bytes, bytes_);
-  const std::optional<Encoded> item = Encoded::open(Data(std::move(bytes)));
+  std::vector<std::uint8_t> encoded;
+  appendHead(encoded, cbor::Major::kMap, count_);
+  const std::span<const std::uint8_t> own = bytes();
+  encoded.insert(encoded.end(), own.begin(), own.end());
+  const std::optional<Encoded> item = Encoded::open(Data(std::move(encoded)));
   return item ? item->decodeEntries(propertyListClasses()) : Dictionary();
 }
 

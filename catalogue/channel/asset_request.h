@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "catalogue/channel/command.h"
@@ -27,7 +30,8 @@ class Stamps {
 
 /// A request that names one asset, the most frequent kind, encoded when it is made: "AssetId",
 /// "AssetType", "Purpose" and "messageAction", whose keys are encoded once for the process. On the
-/// wire it is the very dictionary that makeAssetRequest() would give. Cheap to move.
+/// wire it is the very dictionary that makeAssetRequest() would give. One with the usual sizes of
+/// names holds its bytes in itself, so that making it takes no memory.
 class AssetRequest {
  public:
   AssetRequest(ZVVyxCommand command, const OptionalString& assetType, const OptionalString& assetId,
@@ -41,10 +45,20 @@ class AssetRequest {
   Dictionary dictionary() const;
 
  private:
+  /// Room for a type and an identifier of a hundred bytes together, and a short purpose.
+  static constexpr std::size_t kHeldBytes = 176;
+
+  std::span<const std::uint8_t> bytes() const {
+    return {spilled_ ? spilled_.get() : held_.data(), size_};
+  }
+
   /// Its own entries, encoded one after another; the stamps go in before the byte at `stampsAt_`.
-  std::vector<std::uint8_t> bytes_;
-  std::size_t count_ = 0;
+  std::array<std::uint8_t, kHeldBytes> held_;
+  /// For a request whose entries are too long for `held_`.
+  std::unique_ptr<std::uint8_t[]> spilled_;
+  std::size_t size_ = 0;
   std::size_t stampsAt_ = 0;
+  std::size_t count_ = 0;
   Ref<Error> fault_;
 };
 

@@ -24,6 +24,7 @@ TEST(AssetRequest, IsEncodedAsTheDictionaryWithItsStampsWouldBe) {
   } cases[] = {
       {"com.torvex.Orvane.test", "0123456789abcdef0123456789abcdef", std::nullopt},
       {"com.torvex.Orvane.test", longId, "purpose"},
+      {std::string(300, 't'), longId, std::string(70000, 'p')},
       {std::nullopt, "id", std::nullopt},
       {std::nullopt, std::nullopt, ""},
   };

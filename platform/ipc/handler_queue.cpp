@@ -22,11 +22,6 @@ void HandlerQueue::add(Connection::Handler handler, Incoming incoming) {
   }
 }
 
-bool HandlerQueue::isIdle() {
-  const std::lock_guard lock(mutex_);
-  return calls_.empty() && !isRunning_;
-}
-
 void HandlerQueue::run() {
   if (!hasCalls_.load(std::memory_order_relaxed)) {
     return;
@@ -45,7 +40,7 @@ void HandlerQueue::run() {
       std::ranges::move(calls_, std::back_inserter(called));
       calls_.clear();
     }
-    hasCalls_.store(false, std::memory_order_relaxed);
+    hasCalls_ = false;
     lock.unlock();
     for (auto call = called.begin() + static_cast<std::ptrdiff_t>(first); call != called.end();
          ++call) {

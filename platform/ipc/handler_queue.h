@@ -15,8 +15,9 @@ class HandlerQueue {
   void add(Connection::Handler handler, Incoming incoming);
 
   /// Whether no call is due or being made, so that what is handed on now comes after everything
-  /// that was added before.
-  bool isIdle();
+  /// that was added before. Takes no lock, and is exact for a caller that holds the lock under
+  /// which add() is called.
+  bool isIdle() const { return !hasCalls_ && !isRunning_; }
 
   /// Whether calls have been added that no run() has taken yet. Exact for a caller that holds the
   /// lock under which add() is called.
@@ -37,9 +38,11 @@ class HandlerQueue {
   std::vector<Call> calls_;
   /// The room of a batch that has been called, kept for the next one.
   std::vector<Call> spare_;
-  /// Whether `calls_` holds any, for a look without the lock.
+  /// Whether `calls_` holds any, and whether a run() is making calls, for a look without the lock.
+  /// run() sets `isRunning_` before it clears `hasCalls_`, so that between them they never miss a
+  /// call that is due or being made.
   std::atomic<bool> hasCalls_ = false;
-  bool isRunning_ = false;
+  std::atomic<bool> isRunning_ = false;
 };
 
 }  // namespace orvane

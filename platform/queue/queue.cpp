@@ -1,5 +1,6 @@
 #include "orvane/platform/queue/queue.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,9 @@ class ConcurrentQueue final : public Queue {
 
 /// One thread at a time has the queue's turn: a worker, which keeps it for as long as tasks follow
 /// one another, or a caller of sync(). Whoever is done passes the turn to the next in line.
+///
+/// A caller of sync() that meets an idle queue takes the turn, and gives it back when nobody is in
+/// line, with one atomic step each and without the mutex.
 class SerialQueue final : public Queue, public std::enable_shared_from_this<SerialQueue> {
  public:
   explicit SerialQueue(std::string label) : Queue(std::move(label)) {}
@@ -85,7 +89,7 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
     }
     Lock lock(mutex_);
     line_.push_back({.task = std::move(task)});
-    if (!std::exchange(isTaken_, true)) {
+    if ((state_.fetch_or(kTaken | kHasLine) & kTaken) == 0) {
       passTurn(std::move(lock));
     }
   }
@@ -96,6 +100,11 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
 
  private:
   using Lock = std::unique_lock<std::mutex>;
+
+  /// The bits of `state_`.
+  static constexpr unsigned kTaken = 1;
+  /// Set while `line_` holds anyone, so that the turn is not given back past them.
+  static constexpr unsigned kHasLine = 2;
 
   struct Caller {
     std::condition_variable called;
@@ -114,7 +123,11 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
     explicit Turn(SerialQueue& queue) : queue_(queue.shared_from_this()) { queue.awaitTurn(); }
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
-    ~Turn() { queue_->passTurn(Lock(queue_->mutex_)); }
+    ~Turn() {
+      if (unsigned taken = kTaken; !queue_->state_.compare_exchange_strong(taken, 0)) {
+        queue_->passTurn(Lock(queue_->mutex_));
+      }
+    }
 
    private:
     Ref<SerialQueue> queue_;
@@ -130,19 +143,34 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
   }
 
   void awaitTurn() {
-    Lock lock(mutex_);
-    if (std::exchange(isTaken_, true)) {
-      Caller caller;
-      line_.push_back({.caller = &caller});
-      caller.called.wait(lock, [&] { return caller.hasTurn; });
+    if (unsigned idle = 0; state_.compare_exchange_strong(idle, kTaken)) {
+      return;
     }
+    Lock lock(mutex_);
+    // Changes that come without the mutex only take an idle queue or give back a turn with nobody
+    // in line, so once kHasLine is set the holder passes the turn here, under the mutex.
+    for (unsigned state = state_.load();;) {
+      if ((state & kTaken) == 0 ? state_.compare_exchange_weak(state, state | kTaken)
+                                : state_.compare_exchange_weak(state, state | kHasLine)) {
+        if ((state & kTaken) == 0) {
+          return;
+        }
+        break;
+      }
+    }
+    Caller caller;
+    line_.push_back({.caller = &caller});
+    caller.called.wait(lock, [&] { return caller.hasTurn; });
   }
 
   void passTurn(Lock lock) {
     if (line_.empty()) {
-      isTaken_ = false;
+      state_ = 0;
     } else if (Caller* caller = line_.front().caller) {
       line_.pop_front();
+      if (line_.empty()) {
+        state_ = kTaken;
+      }
       caller->hasTurn = true;
       caller->called.notify_one();
     } else {
@@ -159,6 +187,9 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
     while (!line_.empty() && line_.front().caller == nullptr) {
       Task task = std::exchange(line_.front().task, nullptr);
       line_.pop_front();
+      if (line_.empty()) {
+        state_ = kTaken;
+      }
       lock.unlock();
       task();
       task = nullptr;
@@ -169,7 +200,7 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
 
   std::mutex mutex_;
   std::deque<Item> line_;
-  bool isTaken_ = false;
+  std::atomic<unsigned> state_ = 0;
   /// Belongs to whoever has the turn. Kept here because a job that held it would be allocated.
   Ref<SerialQueue> heldForWorker_;
 };

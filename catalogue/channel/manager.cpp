@@ -105,11 +105,11 @@ void ZVVyxManager::setClientName(Request& request) const {
   }
 }
 
-Value ZVVyxManager::sendSync(Request request, std::string_view loggingName) {
+Value ZVVyxManager::sendSync(Request&& request, std::string_view loggingName) {
   return replyOf(sendSyncUndecoded(std::move(request), loggingName));
 }
 
-Incoming ZVVyxManager::sendSyncUndecoded(Request request, std::string_view loggingName) {
+Incoming ZVVyxManager::sendSyncUndecoded(Request&& request, std::string_view loggingName) {
   setClientName(request);
 
   Incoming answer;

@@ -33,9 +33,9 @@ class ZVVyxManager {
 
   /// Waits for the reply, a dictionary or an Error, without a time-out. Synchronous requests run
   /// one at a time, and asynchronous ones wait behind them.
-  Value sendSync(Request request, std::string_view loggingName);
+  Value sendSync(Request&& request, std::string_view loggingName);
   /// The same, with the reply left as it came, for a sender that reads only part of it.
-  Incoming sendSyncUndecoded(Request request, std::string_view loggingName);
+  Incoming sendSyncUndecoded(Request&& request, std::string_view loggingName);
 
   /// The reply to a request with a task descriptor ends that task's progress callbacks.
   void sendAsync(Request request, ZVReplyHandler clientHandler,

@@ -90,11 +90,14 @@ Value Encoded::decode(const ClassList& allowed, Ref<Error>* error) const {
     }
     return {};
   }
-  cbor::Decoder decoder(buffer_);
   cbor::Cursor cursor(start_);
-  Value value = decoder.value(cursor, allowed);
-  if (!value.isPresent() && error != nullptr) {
-    *error = decoder.error();
+  Value value;
+  if (!cbor::Decoder::buildPlain(value, cursor, allowed)) {
+    cbor::Decoder decoder(buffer_);
+    value = decoder.value(cursor, allowed);
+    if (!value.isPresent() && error != nullptr) {
+      *error = decoder.error();
+    }
   }
   return value;
 }

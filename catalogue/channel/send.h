@@ -68,9 +68,8 @@ EntryResponse<Result> sendSyncReadingEntry(ZVVyxManager::Request request, std::s
   if (answer.error) {
     return {codeForVyxError, Value()};
   }
-  const ClassList& allowed = propertyListClasses();
-  return {static_cast<Result>(answer.message.decodeEntry("Result", allowed).integerValue()),
-          answer.message.decodeEntry(key, allowed)};
+  auto [result, entry] = answer.message.decodeEntries({"Result", key}, propertyListClasses());
+  return {static_cast<Result>(result.integerValue()), std::move(entry)};
 }
 
 inline void sendAsync(ZVVyxManager::Request request, ZVReplyHandler completion) {

@@ -118,30 +118,42 @@ Dictionary Encoded::decodeEntries(const ClassList& allowed) const {
 
 Value Encoded::decodeEntry(std::string_view key, const ClassList& allowed) const {
   Value found;
+  decodeEntries({&key, 1}, {&found, 1}, allowed);
+  return found;
+}
+
+void Encoded::decodeEntries(std::span<const std::string_view> keys, std::span<Value> found,
+                            const ClassList& allowed) const {
   if (kind() != Value::Kind::kDictionary) {
-    return found;
+    return;
   }
   cbor::Cursor cursor(start_);
   for (auto left = cursor.head().argument; left > 0; --left) {
-    bool isKey = false;
+    std::size_t index = keys.size();
     if (cursor.major() == cbor::Major::kText) {
-      isKey = cursor.string() == key;
+      index = static_cast<std::size_t>(std::ranges::find(keys, cursor.string()) - keys.begin());
     } else {
       cursor.skip();
     }
     cbor::Cursor value = cursor;
     cursor.skip();
-    if (isKey) {
-      Value built;
-      if (!cbor::Decoder::buildPlain(built, value, allowed)) {
-        built = cbor::Decoder(buffer_).value(value, allowed);
-      }
-      if (built.isPresent()) {
-        found = std::move(built);
+    if (index == keys.size()) {
+      continue;
+    }
+    Value built;
+    if (!cbor::Decoder::buildPlain(built, value, allowed)) {
+      built = cbor::Decoder(buffer_).value(value, allowed);
+    }
+    if (!built.isPresent()) {
+      continue;
+    }
+    for (std::size_t same = index + 1; same < keys.size(); ++same) {
+      if (keys[same] == keys[index]) {
+        found[same] = built;
       }
     }
+    found[index] = std::move(built);
   }
-  return found;
 }
 
 }  // namespace orvane

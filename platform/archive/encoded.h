@@ -68,12 +68,22 @@ class Encoded {
   /// it is missing, refused or fails to decode, and the later of two equal keys holds. Linear in
   /// the dictionary's size.
   Value decodeEntry(std::string_view key, const ClassList& allowed) const;
+  /// The same for several keys, in one pass.
+  template <std::size_t N>
+  std::array<Value, N> decodeEntries(const std::string_view (&keys)[N],
+                                     const ClassList& allowed) const {
+    std::array<Value, N> found;
+    decodeEntries(keys, found, allowed);
+    return found;
+  }
 
  private:
   Encoded(Data buffer, const char* start, std::string_view largest)
       : buffer_(std::move(buffer)), start_(start), largest_(largest) {}
 
   void findEntries(std::span<const std::string_view> keys, std::span<Encoded> found) const;
+  void decodeEntries(std::span<const std::string_view> keys, std::span<Value> found,
+                     const ClassList& allowed) const;
   /// Moves `cursor` past the item there.
   void pass(cbor::Cursor& cursor) const;
 

@@ -302,6 +302,11 @@ TEST(Encoded, AnEntryDecodesAsInTheWholeDictionary) {
     for (const std::string_view key : {"k", "absent"}) {
       EXPECT_EQ(root.decodeEntry(key, allowed), whole[key]) << hex << " " << key;
     }
+    // In one pass, also when a key is asked for twice.
+    const auto [first, absent, again] = root.decodeEntries({"k", "absent", "k"}, allowed);
+    EXPECT_EQ(first, whole["k"]) << hex;
+    EXPECT_FALSE(absent.isPresent()) << hex;
+    EXPECT_EQ(again, whole["k"]) << hex;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "catalogue/channel/asset_request.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -20,9 +19,6 @@ namespace {
 /// between the first three and the last.
 enum Key : std::size_t { kAssetId, kAssetType, kPurpose, kMessageAction, kKeyCount };
 
-/// The most bytes that the head of an item takes.
-constexpr std::size_t kLongestHead = 9;
-
 const std::array<std::vector<std::uint8_t>, kKeyCount>& encodedKeys() {
   static const auto& keys = *new auto([] {
     std::array<std::vector<std::uint8_t>, kKeyCount> encoded;
@@ -38,22 +34,6 @@ const std::array<std::vector<std::uint8_t>, kKeyCount>& encodedKeys() {
 std::uint8_t* put(std::uint8_t* at, std::span<const std::uint8_t> bytes) {
   std::memcpy(at, bytes.data(), bytes.size());
   return at + bytes.size();
-}
-
-/// The shortest head, as the encoder writes it.
-std::uint8_t* putHead(std::uint8_t* at, cbor::Major major, std::uint64_t argument) {
-  const std::size_t size = argument < cbor::kOneByte ? 0
-                           : argument <= 0xff        ? 1
-                           : argument <= 0xffff      ? 2
-                           : argument <= 0xffffffff  ? 4
-                                                     : 8;
-  const auto info = size == 0 ? static_cast<std::uint8_t>(argument)
-                              : static_cast<std::uint8_t>(cbor::kOneByte + std::countr_zero(size));
-  *at++ = cbor::firstByte(major, info);
-  for (std::size_t left = size; left > 0; --left) {
-    *at++ = static_cast<std::uint8_t>(argument >> 8 * (left - 1));
-  }
-  return at;
 }
 
 /// What keeps `text` from being encoded, if anything.
@@ -79,14 +59,14 @@ AssetRequest::AssetRequest(ZVVyxCommand command, const OptionalString& assetType
                            const OptionalString& assetId, const OptionalString& purpose) {
   const auto& keys = encodedKeys();
   const OptionalString* const texts[] = {&assetId, &assetType, &purpose};
-  std::size_t most = keys[kMessageAction].size() + kLongestHead;
+  std::size_t most = keys[kMessageAction].size() + kMostHeadBytes;
   for (std::size_t key = kAssetId; key < kMessageAction; ++key) {
     if (const OptionalString& text = *texts[key]) {
       if (const ArchiveFault* fault = faultOf(*text)) {
         fault_ = fault->error();
         return;
       }
-      most += keys[key].size() + kLongestHead + text->size();
+      most += keys[key].size() + kMostHeadBytes + text->size();
     }
   }
   if (most > held_.size()) {
@@ -97,14 +77,14 @@ AssetRequest::AssetRequest(ZVVyxCommand command, const OptionalString& assetType
   for (std::size_t key = kAssetId; key < kMessageAction; ++key) {
     if (const OptionalString& text = *texts[key]) {
       at = put(at, keys[key]);
-      at = putHead(at, cbor::Major::kText, text->size());
+      at = storeHead(at, cbor::Major::kText, text->size());
       at = put(at, {reinterpret_cast<const std::uint8_t*>(text->data()), text->size()});
       ++count_;
     }
   }
   stampsAt_ = static_cast<std::size_t>(at - start);
   at = put(at, keys[kMessageAction]);
-  at = putHead(at, cbor::Major::kUnsigned, command);
+  at = storeHead(at, cbor::Major::kUnsigned, command);
   ++count_;
   size_ = static_cast<std::size_t>(at - start);
 }

@@ -28,4 +28,10 @@ bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text,
 /// that appends them after it, or an unsigned integer. That caller keeps to the limits itself.
 void appendHead(std::vector<std::uint8_t>& out, cbor::Major major, std::uint64_t argument);
 
+/// The most bytes that a head takes.
+inline constexpr std::size_t kMostHeadBytes = 9;
+
+/// The same, written at `target`, which has room for kMostHeadBytes. Returns the end of the head.
+std::uint8_t* storeHead(std::uint8_t* target, cbor::Major major, std::uint64_t argument);
+
 }  // namespace orvane

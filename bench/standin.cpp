@@ -24,6 +24,7 @@
 #include "bench/workload.h"
 #include "catalogue/channel/command.h"
 #include "orvane/orvane.h"
+#include "platform/archive/encoder.h"
 #include "platform/brindle/envelope.h"
 #include "platform/system/files.h"
 #include "standin/catalogue_script.h"
@@ -124,11 +125,9 @@ class LastExchanges {
 
   /// The bytes of an unsigned integer's head.
   static std::uint8_t headSize(std::uint64_t number) {
-    return number < 24             ? 1
-           : number <= 0xff        ? 2
-           : number <= 0xffff      ? 3
-           : number <= 0xffff'ffff ? 5
-                                   : 9;
+    std::array<std::uint8_t, kMostHeadBytes> head{};
+    return static_cast<std::uint8_t>(storeHead(head.data(), cbor::Major::kUnsigned, number) -
+                                     head.data());
   }
 
   mutable std::mutex mutex_;

@@ -100,6 +100,26 @@ double realValue(const Head& head) {
   }
 }
 
+/// Builds in `absent`, a value that is none, the flag, integer or real at `cursor`, and moves past
+/// it. False, with nothing built or passed, for any other item.
+bool buildNumber(Value& absent, Cursor& cursor) {
+  const auto first = static_cast<std::uint8_t>(*cursor.position());
+  if (cursor.major() == Major::kUnsigned) {
+    new (&absent) Value(cursor.head().argument);
+  } else if (cursor.major() == Major::kNegative) {
+    new (&absent) Value(-1 - static_cast<std::int64_t>(cursor.head().argument));
+  } else if ((first | 1) == firstByte(Major::kSimple, kTrue)) {
+    cursor.take(1);
+    new (&absent) Value(first == firstByte(Major::kSimple, kTrue));
+  } else if (first >= firstByte(Major::kSimple, kTwoBytes) &&
+             first <= firstByte(Major::kSimple, kEightBytes)) {
+    new (&absent) Value(realValue(cursor.head()));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 Date readDate(Cursor& cursor) {
   cursor.head();    // [
   cursor.string();  // the class,
@@ -142,16 +162,23 @@ class Decoder::RecordReader final : public Coder {
 
  private:
   Value decode(std::string_view key, const ClassList& allowed) override {
-    Value value;
+    const std::optional<Cursor> cursor = find(key);
+    return cursor ? build(key, *cursor, allowed) : Value();
+  }
+
+  /// Reads a flag, integer or real as build() would, without looking at the allow-list.
+  Value decodeNumber(std::string_view key) override {
+    Value number;
     if (std::optional<Cursor> cursor = find(key)) {
       const char* start = cursor->position();
-      if (!decoder_.build(value, *cursor, allowed)) {
-        refuse(key);
-      } else {
+      if (buildNumber(number, *cursor)) {
+        decoder_.kinds_ |= bit(number.kind());
         passed(start, *cursor);
+      } else {
+        number = build(key, *cursor, classes<Number>());
       }
     }
-    return value;
+    return number;
   }
 
   OptionalString decodeString(std::string_view key) override {
@@ -227,6 +254,18 @@ class Decoder::RecordReader final : public Coder {
   static std::uint64_t markOf(std::string_view key) {
     const auto last = key.empty() ? 0U : static_cast<unsigned char>(key.back());
     return std::uint64_t{1} << ((key.size() * 7 + last) & 63);
+  }
+
+  /// The value at `cursor`, which follows `key`.
+  Value build(std::string_view key, Cursor cursor, const ClassList& allowed) {
+    Value value;
+    const char* start = cursor.position();
+    if (!decoder_.build(value, cursor, allowed)) {
+      refuse(key);
+    } else {
+      passed(start, cursor);
+    }
+    return value;
   }
 
   /// The value that started at `start` has been read up to `end`.

@@ -96,6 +96,16 @@ class Encoder {
       }
     }
 
+    void encodeNumber(std::string_view key, const Value& number) override {
+      if (encoder_.count()) {
+        ++fieldCount_;
+        encoder_.text(key);
+        if (encoder_.count()) {
+          encoder_.number(number);
+        }
+      }
+    }
+
     Encoder& encoder_;
     std::size_t depth_;
     std::size_t fieldCount_ = 0;
@@ -111,11 +121,9 @@ class Encoder {
       case Value::Kind::kNull:
         return head(Major::kSimple, kNull);
       case Value::Kind::kBoolean:
-        return head(Major::kSimple, value.boolValue() ? kTrue : kFalse);
       case Value::Kind::kInteger:
-        return head(integerHead(value));
       case Value::Kind::kReal:
-        return head(realHead(value.doubleValue()));
+        return number(value);
       case Value::Kind::kString:
         return text(value.text());
       case Value::Kind::kData:
@@ -137,6 +145,17 @@ class Encoder {
         return sequence(*value.set(), depth);
       case Value::Kind::kObject:
         return record(value.object<Archivable>().get(), depth);
+    }
+  }
+
+  /// A flag, integer or real.
+  void number(const Value& value) {
+    if (value.kind() == Value::Kind::kBoolean) {
+      head(Major::kSimple, value.boolValue() ? kTrue : kFalse);
+    } else if (value.kind() == Value::Kind::kInteger) {
+      head(integerHead(value));
+    } else {
+      head(realHead(value.doubleValue()));
     }
   }
 

@@ -11,6 +11,8 @@ void Coder::encode(std::string_view /*key*/, const Value& /*value*/) {}
 
 void Coder::encodeText(std::string_view key, const OptionalString& text) { encode(key, text); }
 
+void Coder::encodeNumber(std::string_view key, const Value& number) { encode(key, number); }
+
 Value Coder::decode(std::string_view /*key*/, const ClassList& /*allowed*/) { return {}; }
 
 Dictionary Coder::decodeEntries(std::string_view /*key*/, const ClassList& /*allowed*/) {
@@ -20,6 +22,8 @@ Dictionary Coder::decodeEntries(std::string_view /*key*/, const ClassList& /*all
 OptionalString Coder::decodeString(std::string_view key) {
   return decode(key, classes<std::string>()).string();
 }
+
+Value Coder::decodeNumber(std::string_view key) { return decode(key, classes<Number>()); }
 
 void Coder::fail(std::string_view /*key*/) {}
 
@@ -46,8 +50,17 @@ void Coder::carry(std::string_view key, T& member, const ClassList& allowed, Rea
   }
 }
 
+template <class Archived, class T, class Read>
+void Coder::carryNumber(std::string_view key, T& member, Read read) {
+  if (isDecoding_) {
+    member = (decodeNumber(key).*read)();
+  } else {
+    encodeNumber(key, static_cast<Archived>(member));
+  }
+}
+
 void Coder::field(std::string_view key, bool& member) {
-  carry(key, member, classes<Number>(), &Value::boolValue);
+  carryNumber<bool>(key, member, &Value::boolValue);
 }
 
 void Coder::field(std::string_view key, std::int32_t& member) {
@@ -63,19 +76,15 @@ void Coder::field(std::string_view key, std::int32_t& member) {
 }
 
 void Coder::field(std::string_view key, std::int64_t& member) {
-  carry(key, member, classes<Number>(), &Value::integerValue);
+  carryNumber<std::int64_t>(key, member, &Value::integerValue);
 }
 
 void Coder::field(std::string_view key, std::uint64_t& member) {
-  if (isDecoding_) {
-    member = decode(key, classes<Number>()).unsignedValue();
-  } else {
-    encode(key, static_cast<std::int64_t>(member));
-  }
+  carryNumber<std::int64_t>(key, member, &Value::unsignedValue);
 }
 
 void Coder::field(std::string_view key, double& member) {
-  carry(key, member, classes<Number>(), &Value::doubleValue);
+  carryNumber<double>(key, member, &Value::doubleValue);
 }
 
 void Coder::field(std::string_view key, OptionalString& member) {

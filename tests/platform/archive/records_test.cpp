@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <utility>
+
 #include "platform/archive/encoded.h"
 #include "platform/object/text.h"
 #include "tests/platform/archive/fixtures.h"
@@ -46,6 +49,36 @@ struct Wide : Record<Wide> {
     }
   }
 };
+
+/// A field of each type that is archived as a number, with the keys in the order of a dictionary.
+struct Numbers : Record<Numbers> {
+  bool flag = true;
+  std::uint64_t large = 1;
+  double real = 1;
+  double single = 1;
+  std::int32_t small = 1;
+  std::int64_t wide = 1;
+
+  static const ClassList& subclasses();
+
+  void code(Coder& coder) override {
+    coder.field("flag", flag);
+    coder.field("large", large);
+    coder.field("real", real);
+    coder.floatField("single", single);
+    coder.field("small", small);
+    coder.field("wide", wide);
+  }
+};
+
+struct StrictNumbers : Record<StrictNumbers, Numbers> {
+  void code(Coder& coder) override {
+    coder.failOnRefusal();
+    Numbers::code(coder);
+  }
+};
+
+const ClassList& Numbers::subclasses() { return classes<StrictNumbers>(); }
 
 struct NoRecord : Object {
   std::string description() const override { return {}; }
@@ -102,6 +135,78 @@ TEST(Records, ARefusedValueIsNeverBuiltAndReadsAsMissing) {
   EXPECT_EQ(node->next, nullptr);
   EXPECT_EQ(node->number, 3);
   EXPECT_EQ(Wide::madeCount, 0);
+}
+
+TEST(Records, ANumberFieldReadsEachItemAsTheValueItWouldBuild) {
+  const std::string_view items[] = {"00",
+                                    "17",
+                                    "1818",
+                                    "19ffff",
+                                    "1a7fffffff",
+                                    "1a80000000",
+                                    "1b7fffffffffffffff",
+                                    "1b8000000000000000",
+                                    "1bffffffffffffffff",
+                                    "20",
+                                    "3a7fffffff",
+                                    "3a80000000",
+                                    "3b7fffffffffffffff",
+                                    "f4",
+                                    "f5",
+                                    "f90001",
+                                    "f9c400",
+                                    "f97e00",
+                                    "fa47c35000",
+                                    "fb4004000000000000",
+                                    "fbc004000000000000",
+                                    "fb3fb999999999999a",
+                                    "fb7e37e43c8800759c",
+                                    "fbfe37e43c8800759c",
+                                    "fb7ff0000000000000",
+                                    "f6",
+                                    "6161",
+                                    "80"};
+  const auto bits = [](double real) { return std::bit_cast<std::uint64_t>(real); };
+  for (const std::string_view hex : items) {
+    const Data item = fromHex(hex);
+    const Value built = unarchive(item, classes<Number>());
+    const std::int64_t wide = built.integerValue();
+    const bool fits = built.isPresent() && std::in_range<std::int32_t>(wide);
+
+    for (const std::string_view className : {"Numbers", "StrictNumbers"}) {
+      std::string archived = "\xd8\x1b\x82";
+      archived += static_cast<char>(0x60 + className.size());
+      archived.append(className).append("\xa6");
+      for (const std::string_view key : {"flag", "large", "real", "single", "small", "wide"}) {
+        archived += static_cast<char>(0x60 + key.size());
+        archived.append(key).append(item.text());
+      }
+      const auto numbers = unarchive<Numbers>(Data(archived));
+      if (className == "StrictNumbers" && !fits) {
+        EXPECT_EQ(numbers, nullptr) << hex;
+        continue;
+      }
+      ASSERT_NE(numbers, nullptr) << hex;
+      EXPECT_EQ(numbers->flag, built.boolValue()) << hex;
+      EXPECT_EQ(numbers->large, built.unsignedValue()) << hex;
+      EXPECT_EQ(bits(numbers->real), bits(built.doubleValue())) << hex;
+      EXPECT_EQ(bits(numbers->single), bits(static_cast<float>(built.doubleValue()))) << hex;
+      EXPECT_EQ(numbers->small, fits ? wide : 0) << hex;
+      EXPECT_EQ(numbers->wide, wide) << hex;
+
+      // Written back, each field is the item of its value.
+      const Value large = static_cast<std::int64_t>(numbers->large);
+      EXPECT_EQ(archive(numbers)->text(),
+                forged(className, {{"flag", numbers->flag},
+                                   {"large", large},
+                                   {"real", numbers->real},
+                                   {"single", numbers->single},
+                                   {"small", std::int64_t{numbers->small}},
+                                   {"wide", numbers->wide}})
+                    .text())
+          << hex;
+    }
+  }
 }
 
 TEST(Records, AStrictRecordFailsTheWholeDecodeOrItsOwnEntry) {

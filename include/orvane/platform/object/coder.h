@@ -99,12 +99,17 @@ class ORVANE_EXPORT Coder {
   virtual void encode(std::string_view key, const Value& value);
   /// What encode() does for a string, for a writer that can write it without making a Value.
   virtual void encodeText(std::string_view key, const OptionalString& text);
+  /// What encode() does for a flag or number, for a writer that can write it straight away.
+  virtual void encodeNumber(std::string_view key, const Value& number);
   /// The value under `key`; none when it is missing, or refused, which calls refuse().
   virtual Value decode(std::string_view key, const ClassList& allowed);
   virtual Dictionary decodeEntries(std::string_view key, const ClassList& allowed);
   /// What decode() gives for a list of strings alone, for a reader that can make the string
   /// without making a Value first.
   virtual OptionalString decodeString(std::string_view key);
+  /// What decode() gives for Number's allow-list, for a reader that can read a flag or number
+  /// straight from its archive.
+  virtual Value decodeNumber(std::string_view key);
   /// Fails the whole decode because of the value under `key`.
   virtual void fail(std::string_view key);
 
@@ -115,6 +120,9 @@ class ORVANE_EXPORT Coder {
   /// Encodes `member`, or decodes it through `read`, an accessor of Value.
   template <class T, class Read>
   ORVANE_HIDDEN void carry(std::string_view key, T& member, const ClassList& allowed, Read read);
+  /// The same for a flag or number, which `Archived` holds in an archive.
+  template <class Archived, class T, class Read>
+  ORVANE_HIDDEN void carryNumber(std::string_view key, T& member, Read read);
 
   /// The array under `key`. It is refused unless all its elements are of `kind`.
   std::optional<Array> decodeArrayOf(Value::Kind kind, std::string_view key,

@@ -214,7 +214,7 @@ class Decoder::RecordReader final : public Coder {
   }
 
   /// Starts behind the last hit.
-  std::optional<Cursor> find(std::string_view key) {
+  [[gnu::always_inline]] std::optional<Cursor> find(std::string_view key) {
     if (decoder_.failure_) {
       return std::nullopt;
     }
@@ -232,7 +232,7 @@ class Decoder::RecordReader final : public Coder {
     return std::nullopt;
   }
 
-  std::string_view seeNextKey() {
+  [[gnu::always_inline]] std::string_view seeNextKey() {
     passValue();
     ++seen_;
     isBeforeValue_ = true;

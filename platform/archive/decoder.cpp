@@ -38,7 +38,7 @@ std::uint32_t bit(Kind kind) { return 1U << static_cast<unsigned>(kind); }
 
 /// Keys are short, and most differ in length or in their first bytes: comparing them here costs
 /// less than a call of memcmp().
-bool isSameKey(std::string_view left, std::string_view right) {
+[[gnu::always_inline]] inline bool isSameKey(std::string_view left, std::string_view right) {
   const std::size_t size = left.size();
   if (size != right.size()) {
     return false;
@@ -236,19 +236,14 @@ class Decoder::RecordReader final : public Coder {
     passValue();
     ++seen_;
     isBeforeValue_ = true;
-    return decoder_.keys_.emplace_back(frontier_.string());
+    const std::string_view key = decoder_.keys_.emplace_back(frontier_.string());
+    marks_ |= markOf(key);
+    return key;
   }
 
   /// A record asks for more keys than most archives hold. Once all have been seen, this tells most
   /// of the missing ones at once.
-  bool mightHold(std::string_view key) {
-    if (marks_ == 0) {
-      for (std::size_t index = first_; index < first_ + count_; ++index) {
-        marks_ |= markOf(decoder_.keys_[index]);
-      }
-    }
-    return (marks_ & markOf(key)) != 0;
-  }
+  bool mightHold(std::string_view key) const { return (marks_ & markOf(key)) != 0; }
 
   /// One of 64 bits, from the key's length and last byte, which differ among most keys of a record.
   static std::uint64_t markOf(std::string_view key) {
@@ -291,7 +286,7 @@ class Decoder::RecordReader final : public Coder {
   std::size_t count_;
   std::size_t seen_ = 0;
   std::size_t next_ = 0;
-  /// The marks of all the keys, once a missing one is asked for; 0 until then.
+  /// The marks of the keys seen so far.
   std::uint64_t marks_ = 0;
 };
 

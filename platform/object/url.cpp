@@ -135,11 +135,13 @@ bool Url::isFileUrl() const {
     return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
   };
   constexpr std::string_view kScheme = "file:";
-  return std::ranges::equal(std::string_view(text_).substr(0, kScheme.size()), kScheme, {},
+  return std::ranges::equal(std::string_view(*text_).substr(0, kScheme.size()), kScheme, {},
                             lowered);
 }
 
-std::string Url::path() const { return percentDecoded(withoutTrailingSlashes(Pieces(text_).path)); }
+std::string Url::path() const {
+  return percentDecoded(withoutTrailingSlashes(Pieces(*text_).path));
+}
 
 std::string Url::lastPathComponent() const {
   const std::string decoded = path();
@@ -148,13 +150,13 @@ std::string Url::lastPathComponent() const {
 }
 
 Url Url::appendingPathComponent(std::string_view component) const {
-  const Pieces pieces(text_);
+  const Pieces pieces(*text_);
   return Url(
       pieces.withPath(orvane::appendingPathComponent(pieces.path, percentEncoded(component))));
 }
 
 Url Url::deletingLastPathComponent() const {
-  const Pieces pieces(text_);
+  const Pieces pieces(*text_);
   if (pieces.path.empty()) {
     return *this;
   }

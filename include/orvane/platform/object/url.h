@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 namespace orvane {
 
 /// A URL or relative reference (RFC 3986), kept as the text it was made from.
+///
+/// Its copies share that text, which never changes, so copying one takes no memory. A URL that has
+/// been moved from is still the same URL.
 class ORVANE_EXPORT Url {
  public:
   /// None for an empty text, a character that a URL cannot hold, or a broken percent escape.
@@ -19,7 +23,10 @@ class ORVANE_EXPORT Url {
   /// from the working directory; the file itself is not looked at.
   static Url fileUrl(std::string_view path, bool isDirectory = false);
 
-  const std::string& absoluteString() const { return text_; }
+  Url(const Url&) = default;
+  Url& operator=(const Url&) = default;
+
+  const std::string& absoluteString() const { return *text_; }
   bool isFileUrl() const;
 
   /// The decoded path, without a trailing "/" unless it is the root. "%00" stays as it is, so that
@@ -32,12 +39,13 @@ class ORVANE_EXPORT Url {
   /// The enclosing directory.
   Url deletingLastPathComponent() const;
 
-  bool operator==(const Url&) const = default;
+  bool operator==(const Url& other) const { return *text_ == *other.text_; }
 
  private:
-  explicit Url(std::string text) : text_(std::move(text)) {}
+  explicit Url(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
 
-  std::string text_;
+  /// Never null.
+  std::shared_ptr<const std::string> text_;
 };
 
 }  // namespace orvane

@@ -219,7 +219,7 @@ class ORVANE_EXPORT Value {
 
   const Data* data() const { return kind_ == Kind::kData ? &data_ : nullptr; }
   const Date* date() const { return kind_ == Kind::kDate ? &plain_.date : nullptr; }
-  const Url* url() const { return kind_ == Kind::kUrl ? url_.get() : nullptr; }
+  const Url* url() const { return kind_ == Kind::kUrl ? &url_ : nullptr; }
   const Uuid* uuid() const { return kind_ == Kind::kUuid ? &plain_.uuid : nullptr; }
   const Array* array() const { return kind_ == Kind::kArray ? &array_ : nullptr; }
   const Dictionary* dictionary() const {
@@ -314,7 +314,7 @@ class ORVANE_EXPORT Value {
   union {
     Plain plain_;
     Data data_;  // a long string too
-    Ref<const Url> url_;
+    Url url_;
     Array array_;
     Dictionary dictionary_;
     Set set_;

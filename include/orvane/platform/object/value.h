@@ -130,15 +130,16 @@ class ORVANE_EXPORT Value {
     kObject,
   };
 
-  Value() noexcept : Value(Kind::kNone, {}) {}
+  [[gnu::always_inline]] Value() noexcept : Value(Kind::kNone, {}) {}
   Value(std::nullopt_t /*none*/) noexcept : Value() {}
   Value(std::nullptr_t /*none*/) noexcept : Value() {}
   Value(Null /*null*/) : Value(Kind::kNull, {}) {}
-  Value(std::int64_t integer) : Value(Kind::kInteger, {.integer = integer}) {}
+  [[gnu::always_inline]] Value(std::int64_t integer)
+      : Value(Kind::kInteger, {.integer = integer}) {}
   Value(std::uint64_t integer) : Value(static_cast<std::int64_t>(integer)) {
     isLargeUnsigned_ = plain_.integer < 0;
   }
-  Value(double real) : Value(Kind::kReal, {.real = real}) {}
+  [[gnu::always_inline]] Value(double real) : Value(Kind::kReal, {.real = real}) {}
   Value(std::string_view text) : Value(Kind::kString, {.text = {}}) {
     if (text.size() <= plain_.text.characters.size()) {
       plain_.text.assign(text);
@@ -159,7 +160,7 @@ class ORVANE_EXPORT Value {
 
   /// A template, so that no pointer turns into a boolean.
   template <std::same_as<bool> T>
-  Value(T boolean) : Value(Kind::kBoolean, {.integer = boolean}) {}
+  [[gnu::always_inline]] Value(T boolean) : Value(Kind::kBoolean, {.integer = boolean}) {}
 
   template <std::integral T>
     requires(!std::same_as<T, bool>)
@@ -287,7 +288,8 @@ class ORVANE_EXPORT Value {
     Uuid uuid;
   };
 
-  Value(Kind kind, Plain plain) noexcept : plain_(plain), kind_(kind), isPlain_(true) {}
+  [[gnu::always_inline]] Value(Kind kind, Plain plain) noexcept
+      : plain_(plain), kind_(kind), isPlain_(true) {}
 
   /// Calls `use` with a pointer to the member that holds a value that is not plain.
   template <class Use>

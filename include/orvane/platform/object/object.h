@@ -17,6 +17,8 @@ using Ref = std::shared_ptr<T>;
 /// UTF-8 text that may be absent.
 using OptionalString = std::optional<std::string>;
 
+class Archivable;
+
 /// The base of everything with identity that a Value can hold.
 class ORVANE_EXPORT Object {
  public:
@@ -36,6 +38,11 @@ class ORVANE_EXPORT Object {
   Object(const Object& /*other*/) : Object() {}
 
  private:
+  friend class Value;
+
+  /// This object, if it can travel in an archive: what a cast would tell, at the cost of a call.
+  virtual Archivable* archivable() { return nullptr; }
+
   std::uint64_t identity_;
 };
 

@@ -19,6 +19,9 @@ class ORVANE_EXPORT Archivable : public Object {
   /// Hands every archived member to `coder`, for encoding and for decoding alike. A decoded record
   /// is default-constructed and then comes here; no initialiser runs.
   virtual void code(Coder& coder) = 0;
+
+ private:
+  Archivable* archivable() final { return this; }
 };
 
 namespace detail {

@@ -259,7 +259,10 @@ class ORVANE_EXPORT Value {
  private:
   template <class T, class Pointer>
   static Ref<T> castObject(Pointer&& object) {
-    if constexpr (std::is_final_v<T>) {
+    if constexpr (std::is_same_v<T, Archivable>) {
+      Archivable* const record = object ? object->archivable() : nullptr;
+      return record != nullptr ? Ref<T>(std::forward<Pointer>(object), record) : nullptr;
+    } else if constexpr (std::is_final_v<T>) {
       // Nothing but a T is a T, which is quicker to tell than to cast.
       return object && typeid(*object) == typeid(T)
                  ? std::static_pointer_cast<T>(std::forward<Pointer>(object))

@@ -425,7 +425,7 @@ Value Decoder::data(std::string_view bytes) const {
 
 Value Decoder::url(Cursor& cursor) {
   std::optional<Url> parsed = Url::parse(cursor.string());
-  return parsed ? Value(std::move(*parsed)) : refuse("a URL that does not parse");
+  return parsed ? Value(*parsed) : refuse("a URL that does not parse");
 }
 
 template <class Collection>

@@ -63,7 +63,7 @@ void Value::release() noexcept {
 
 Value::Value(Data data) : data_(std::move(data)), kind_(Kind::kData) {}
 Value::Value(Date date) : Value(Kind::kDate, {.date = date}) {}
-Value::Value(Url url) : url_(std::move(url)), kind_(Kind::kUrl) {}
+Value::Value(const Url& url) : url_(url), kind_(Kind::kUrl) {}
 Value::Value(Uuid uuid) : Value(Kind::kUuid, {.uuid = uuid}) {}
 Value::Value(Array array) : array_(std::move(array)), kind_(Kind::kArray) {}
 Value::Value(Dictionary dictionary)

@@ -151,7 +151,7 @@ class ORVANE_EXPORT Value {
   Value(const char* text) : Value(text != nullptr ? Value(std::string_view(text)) : Value()) {}
   Value(Data data);
   Value(Date date);
-  Value(Url url);
+  Value(const Url& url);
   Value(Uuid uuid);
   Value(Array array);
   Value(Dictionary dictionary);

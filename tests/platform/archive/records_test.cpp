@@ -163,9 +163,19 @@ TEST(Records, ANumberFieldReadsEachItemAsTheValueItWouldBuild) {
                                     "fb7e37e43c8800759c",
                                     "fbfe37e43c8800759c",
                                     "fb7ff0000000000000",
+                                    "fb7ff8000000000000",
+                                    "f98000",
+                                    "faff800000",
                                     "f6",
                                     "6161",
-                                    "80"};
+                                    "41ff",
+                                    "80",
+                                    "a0",
+                                    "d9010280",
+                                    "d8206161",
+                                    "d8255000000000000000000000000000000000",
+                                    "d81b826444617465a1677365636f6e6473fb0000000000000000",
+                                    "d81b82674e756d62657273a0"};
   const auto bits = [](double real) { return std::bit_cast<std::uint64_t>(real); };
   for (const std::string_view hex : items) {
     const Data item = fromHex(hex);

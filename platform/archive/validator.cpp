@@ -39,16 +39,56 @@ class Validator {
   std::string_view largest() const { return largest_; }
 
   Ref<Error> run() {
-    if (count(1) && item(0) && require(remaining() == 0, kTrailingBytes)) {
+    if (count(1) && walk() && require(remaining() == 0, kTrailingBytes)) {
       return nullptr;
     }
     return fault_->error("at byte " + std::to_string(bytes_.size() - remaining()));
   }
 
  private:
-  /// `depth` counts the collections and records around the item.
-  [[gnu::always_inline]] bool item(std::size_t depth) {
-    return passAsciiText() || passNumberOrBoolean() || anyItem(depth);
+  /// A collection or record that has been entered and is not yet through.
+  struct Level {
+    /// Where its item starts: at its tag, if it has one.
+    const char* start;
+    /// Where a collection starts, for remember(); null for a record.
+    const char* collection;
+    /// How many of its members, keys included, have still to come.
+    std::size_t left;
+    /// For a collection, what valueCount_ and deepest_ were before it.
+    std::size_t valuesBefore;
+    std::size_t deepestAround;
+  };
+
+  /// The whole item, in order, one member at a time: the levels open are kept in levels_, not on
+  /// the stack of calls.
+  bool walk() {
+    std::size_t depth = 0;
+    if (!(passAsciiText() || passNumberOrBoolean() || anyItem(depth))) {
+      return false;
+    }
+    while (depth > 0) {
+      Level& level = levels_[depth - 1];
+      const bool isRecord = level.collection == nullptr;
+      level.left = passPlainMembers(level.left, isRecord);
+      if (level.left == 0) {
+        --depth;
+        close(level, depth);
+        continue;
+      }
+      --level.left;
+      // Short of the end, passPlainMembers() has tried the short cuts already.
+      const bool isNearEnd = end_ - cursor_.position() < kPlainReach;
+      if (isRecord && level.left % 2 == 1) {
+        // The key of a record's field.
+        std::string_view key;
+        if (!((isNearEnd && passAsciiText()) || name(key))) {
+          return false;
+        }
+      } else if (!((isNearEnd && (passAsciiText() || passNumberOrBoolean())) || anyItem(depth))) {
+        return false;
+      }
+    }
+    return true;
   }
 
   /// @name Short cuts for most items
@@ -84,13 +124,98 @@ class Validator {
     return true;
   }
 
+  /// The most bytes that passPlainMembers() reads ahead: a head and its eight bytes of argument.
+  static constexpr std::ptrdiff_t kPlainReach = 9;
+
+  /// Passes members of a level while they are ASCII texts of one byte's length, numbers or
+  /// booleans, as passAsciiText() and passNumberOrBoolean() would, but on a cursor kept in a
+  /// register and without checking the end for each; a record's keys pass only if they are texts.
+  /// Stops short of the last kPlainReach bytes. Returns how many members are left.
+  std::size_t passPlainMembers(std::size_t left, bool isRecord) {
+    // In a record, a member is a key when this many are left, modulo 2.
+    const std::size_t keyParity = isRecord ? 0 : 2;
+    const char* position = cursor_.position();
+    for (; left > 0 && end_ - position >= kPlainReach; --left) {
+      const auto first = static_cast<std::uint8_t>(*position);
+      const std::size_t size = kPlainSizes[first];
+      if (size == 0) {
+        break;
+      }
+      if (first == firstByte(Major::kText, kOneByte)) {
+        // Paths and addresses, whose length takes a byte of its own.
+        const std::size_t length = static_cast<std::uint8_t>(position[1]);
+        if (2 + length > static_cast<std::size_t>(end_ - position) ||
+            !isAscii({position + 2, length})) {
+          break;
+        }
+        position += 2 + length;
+        continue;
+      }
+      if (isShortText(first)) {
+        const bool isAsciiText =
+            size <= sizeof(std::uint64_t)
+                ? isTinyAscii(position, size)
+                : size <= static_cast<std::size_t>(end_ - position) && isShortAscii(position, size);
+        if (!isAsciiText) {
+          break;
+        }
+      } else if (left % 2 == keyParity) {
+        break;
+      }
+      position += size;
+    }
+    cursor_ = Cursor(position);
+    return left;
+  }
+
+  static std::uint64_t load(const char* position) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, position, sizeof word);
+    return word;
+  }
+
+  static constexpr bool isShortText(std::uint8_t first) {
+    return first >= firstByte(Major::kText, 0) && first < firstByte(Major::kText, kOneByte);
+  }
+
+  /// The size of each item that passPlainMembers() passes, by its first byte, or of its head for a
+  /// longer text; else 0.
+  static constexpr std::array<std::uint8_t, 256> kPlainSizes = [] {
+    std::array<std::uint8_t, 256> sizes{};
+    for (std::uint8_t info = 0; info <= kEightBytes; ++info) {
+      sizes[firstByte(Major::kUnsigned, info)] = static_cast<std::uint8_t>(1 + argumentSize(info));
+    }
+    for (std::uint8_t size = 0; size < kOneByte; ++size) {
+      sizes[firstByte(Major::kText, size)] = static_cast<std::uint8_t>(1 + size);
+    }
+    sizes[firstByte(Major::kText, kOneByte)] = 2;
+    sizes[firstByte(Major::kSimple, kFalse)] = 1;
+    sizes[firstByte(Major::kSimple, kTrue)] = 1;
+    return sizes;
+  }();
+
+  /// The high bit of each of the first `n` bytes of a word read in order, for each `n` up to 8.
+  static constexpr std::array<std::uint64_t, 9> kAsciiMasks = [] {
+    std::array<std::uint64_t, 9> masks{};
+    for (std::size_t n = 1; n < masks.size(); ++n) {
+      masks[n] = masks[n - 1] | std::uint64_t{0x80} << 8 * (n - 1);
+    }
+    return masks;
+  }();
+
+  /// isAscii() for the 8 < `length` <= 24 bytes at `start`, as two or three words that may overlap.
+  static bool isShortAscii(const char* start, std::size_t length) {
+    std::uint64_t seen = load(start) | load(start + length - sizeof seen);
+    if (length > 2 * sizeof seen) {
+      seen |= load(start + sizeof seen);
+    }
+    return (seen & kAsciiMasks.back()) == 0;
+  }
+
   /// isAscii() for the `length` < 9 bytes at `start`, of which 8 may be read: one word, not a byte
   /// at a time. Most keys are that short.
   static bool isTinyAscii(const char* start, std::size_t length) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, start, sizeof word);
-    const std::uint64_t mask = length < sizeof word ? (std::uint64_t{1} << 8 * length) - 1 : ~0ULL;
-    return (le64toh(word) & mask & 0x8080'8080'8080'8080) == 0;
+    return (le64toh(load(start)) & kAsciiMasks[length]) == 0;
   }
 
   [[gnu::always_inline]] bool passNumberOrBoolean() {
@@ -112,7 +237,9 @@ class Validator {
   }
   /// @}
 
-  bool anyItem(std::size_t depth) {
+  /// Past the item at the cursor, `depth` levels down, or into it: a collection or record with
+  /// members opens a level, and `depth` counts it.
+  [[gnu::always_inline]] bool anyItem(std::size_t& depth) {
     const char* start = cursor_.position();
     Head head{};
     if (!read(head)) {
@@ -128,9 +255,9 @@ class Validator {
         return content(head);
       case Major::kArray:
       case Major::kMap:
-        return members(head, depth) && note(start, depth);
+        return open(head, start, depth);
       case Major::kTag:
-        return tagged(head.argument, depth) && note(start, depth);
+        return tagged(head.argument, start, depth);
       case Major::kSimple:
         break;
     }
@@ -138,7 +265,7 @@ class Validator {
   }
 
   /// Keeps the item that has just passed from `start` if it is the largest so far two levels down.
-  bool note(const char* start, std::size_t depth) {
+  [[gnu::always_inline]] bool note(const char* start, std::size_t depth) {
     const auto size = static_cast<std::size_t>(cursor_.position() - start);
     if (depth == kLargestDepth && size > largest_.size()) {
       largest_ = {start, size};
@@ -146,28 +273,40 @@ class Validator {
     return true;
   }
 
-  bool members(const Head& head, std::size_t depth) {
+  /// Enters the collection whose `head` has just been read, whose item starts at `start`.
+  [[gnu::always_inline]] bool open(const Head& head, const char* start, std::size_t& depth) {
     const std::size_t headSize = 1 + argumentSize(head.info);
-    const char* start = cursor_.position() - headSize;
-    if (const Checked* checked = repeated(start)) {
+    const char* collection = cursor_.position() - headSize;
+    if (const Checked* checked = repeated(collection)) {
       cursor_.take(checked->bytes.size() - headSize);
       deepest_ = std::max(deepest_, depth + checked->levels);
-      return require(depth + checked->levels < kMaxDepth, kTooManyLevels) && count(checked->values);
+      return require(depth + checked->levels < kMaxDepth, kTooManyLevels) &&
+             count(checked->values) && note(start, depth);
     }
     const std::size_t valuesBefore = valueCount_;
     const std::size_t deepestAround = std::exchange(deepest_, depth);
-    if (!enter(head, depth)) {
-      return false;
+    return enter(head, depth) &&
+           push({start, collection, memberCount(head), valuesBefore, deepestAround}, depth);
+  }
+
+  /// Opens `level` at `depth`, or closes it at once when it has no members.
+  [[gnu::always_inline]] bool push(const Level& level, std::size_t& depth) {
+    if (level.left == 0) {
+      close(level, depth);
+    } else {
+      levels_[depth++] = level;
     }
-    for (auto left = memberCount(head); left > 0; --left) {
-      if (!item(depth + 1)) {
-        return false;
-      }
-    }
-    remember({start, static_cast<std::size_t>(cursor_.position() - start)}, deepest_ - depth,
-             valueCount_ - valuesBefore);
-    deepest_ = std::max(deepest_, deepestAround);
     return true;
+  }
+
+  /// Ends `level`, `depth` levels down, once its last member has passed.
+  [[gnu::always_inline]] void close(const Level& level, std::size_t depth) {
+    if (level.collection != nullptr) {
+      remember({level.collection, static_cast<std::size_t>(cursor_.position() - level.collection)},
+               deepest_ - depth, valueCount_ - level.valuesBefore);
+      deepest_ = std::max(deepest_, level.deepestAround);
+    }
+    note(level.start, depth);
   }
 
   /// A collection whose bytes come again, as the attributes in the reply to a lock do, is checked
@@ -180,10 +319,15 @@ class Validator {
     std::size_t values;
   };
 
-  const Checked* repeated(const char* start) const {
+  [[gnu::always_inline]] const Checked* repeated(const char* start) const {
     const std::string_view rest(start, static_cast<std::size_t>(end_ - start));
+    if (rest.size() < kMinRepeatedSize) {
+      return nullptr;
+    }
     for (const Checked& checked : checked_) {
-      if (!checked.bytes.empty() && rest.starts_with(checked.bytes)) {
+      // The first byte after the head is checked inline, as most that differ do so there.
+      if (!checked.bytes.empty() && rest.size() >= checked.bytes.size() &&
+          rest[1] == checked.bytes[1] && rest.starts_with(checked.bytes)) {
         return &checked;
       }
     }
@@ -197,42 +341,60 @@ class Validator {
     }
   }
 
-  bool tagged(std::uint64_t tag, std::size_t depth) {
+  [[gnu::always_inline]] bool tagged(std::uint64_t tag, const char* start, std::size_t& depth) {
     Head head{};
     switch (tag) {
       case kUrlTag:
-        return expect(Major::kText, head) && content(head);
+        return expect(Major::kText, head) && content(head) && note(start, depth);
       case kUuidTag:
         return expect(Major::kBytes, head) &&
-               require(head.argument == sizeof(Uuid::bytes), kWrongContent) && content(head);
+               require(head.argument == sizeof(Uuid::bytes), kWrongContent) && content(head) &&
+               note(start, depth);
       case kSetTag:
-        return expect(Major::kArray, head) && members(head, depth);
+        return expect(Major::kArray, head) && open(head, start, depth);
       case kRecordTag:
-        return expect(Major::kArray, head) && require(head.argument == 2, kWrongContent) &&
-               record(depth);
+        return record(start, depth);
       default:
         return require(false, kUnknownTag);
     }
   }
 
-  bool record(std::size_t depth) {
+  /// The record whose tag starts at `start`.
+  [[gnu::always_inline]] bool record(const char* start, std::size_t& depth) {
     std::string_view className;
     Head fields{};
-    if (!name(className) || !expect(Major::kMap, fields)) {
-      return false;
-    }
-    if (className == kDateClass) {
-      return date(fields);
-    }
-    if (!enter(fields, depth)) {
-      return false;
-    }
-    for (auto left = fields.argument; left > 0; --left) {
-      std::string_view key;
-      if (!(passAsciiText() || name(key)) || !item(depth + 1)) {
+    if (!passPlainRecordHead(className, fields)) {
+      Head pair{};
+      if (!expect(Major::kArray, pair) || !require(pair.argument == 2, kWrongContent) ||
+          !name(className) || !expect(Major::kMap, fields)) {
         return false;
       }
     }
+    if (className == kDateClass) {
+      return date(fields) && note(start, depth);
+    }
+    return enter(fields, depth) && push({start, nullptr, memberCount(fields), 0, 0}, depth);
+  }
+
+  /// Passes the heads of a record and its class name in the shape nearly every record has: a short
+  /// ASCII name and fewer than 24 fields. Moves nothing otherwise.
+  bool passPlainRecordHead(std::string_view& className, Head& fields) {
+    const char* position = cursor_.position();
+    const std::size_t left = remaining();
+    if (left < 3 || static_cast<std::uint8_t>(position[0]) != firstByte(Major::kArray, 2)) {
+      return false;
+    }
+    const std::size_t size = static_cast<std::uint8_t>(position[1]) ^ firstByte(Major::kText, 0);
+    if (size >= kOneByte || 3 + size > left || !isAscii({position + 2, size})) {
+      return false;
+    }
+    const auto first = static_cast<std::uint8_t>(position[2 + size]);
+    if (first >> 5 != static_cast<unsigned>(Major::kMap) || (first & 0x1f) >= kOneByte) {
+      return false;
+    }
+    className = {position + 2, size};
+    fields = {Major::kMap, static_cast<std::uint8_t>(first & 0x1f), first & 0x1fU};
+    cursor_.take(3 + size);
     return true;
   }
 
@@ -260,7 +422,7 @@ class Validator {
     return require(head.major == Major::kBytes || isValidText(bytes), kNotUtf8);
   }
 
-  bool expect(Major major, Head& head) {
+  [[gnu::always_inline]] bool expect(Major major, Head& head) {
     return read(head) && require(head.major == major, kWrongContent);
   }
 
@@ -277,7 +439,7 @@ class Validator {
     return true;
   }
 
-  bool enter(const Head& head, std::size_t depth) {
+  [[gnu::always_inline]] bool enter(const Head& head, std::size_t depth) {
     deepest_ = std::max(deepest_, depth);
     return require(depth < kMaxDepth, kTooManyLevels) &&
            require(head.argument <= remaining(), kTruncated) && count(memberCount(head));
@@ -287,7 +449,7 @@ class Validator {
     return head.argument * (head.major == Major::kMap ? 2 : 1);
   }
 
-  bool count(std::size_t values) {
+  [[gnu::always_inline]] bool count(std::size_t values) {
     valueCount_ += values;
     return require(valueCount_ <= kMaxValueCount, kTooManyValues);
   }
@@ -310,6 +472,7 @@ class Validator {
   /// The most levels around a collection or record that has been entered.
   std::size_t deepest_ = 0;
   std::array<Checked, 2> checked_{};
+  std::array<Level, kMaxDepth> levels_;
   std::size_t nextChecked_ = 0;
 };
 

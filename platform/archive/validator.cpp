@@ -102,11 +102,7 @@ class Validator {
     const char* start = cursor_.position();
     const std::size_t size = static_cast<std::uint8_t>(*start) ^ firstByte(Major::kText, 0);
     if (size < kOneByte) {
-      // A short text is read as one word, unless that would pass the end.
-      const bool isAsciiText = size < sizeof(std::uint64_t) && left >= sizeof(std::uint64_t)
-                                   ? isTinyAscii(start, 1 + size)
-                                   : 1 + size <= left && isAscii({start + 1, size});
-      if (!isAsciiText) {
+      if (!isShortAsciiText(start, 1 + size, left)) {
         return false;
       }
       cursor_.take(1 + size);
@@ -152,11 +148,7 @@ class Validator {
         continue;
       }
       if (isShortText(first)) {
-        const bool isAsciiText =
-            size <= sizeof(std::uint64_t)
-                ? isTinyAscii(position, size)
-                : size <= static_cast<std::size_t>(end_ - position) && isShortAscii(position, size);
-        if (!isAsciiText) {
+        if (!isShortAsciiText(position, size, static_cast<std::size_t>(end_ - position))) {
           break;
         }
       } else if (left % 2 == keyParity) {
@@ -202,6 +194,18 @@ class Validator {
     }
     return masks;
   }();
+
+  /// Whether the text of `size` bytes at `start`, its one-byte head included, is within `left`
+  /// bytes and ASCII. A short text is read as one word, unless that would pass the end, and a
+  /// longer one as two or three.
+  [[gnu::always_inline]] static bool isShortAsciiText(const char* start, std::size_t size,
+                                                      std::size_t left) {
+    if (size <= sizeof(std::uint64_t) && left >= sizeof(std::uint64_t)) {
+      return isTinyAscii(start, size);
+    }
+    return size <= left && (size > sizeof(std::uint64_t) ? isShortAscii(start, size)
+                                                         : isAscii({start + 1, size - 1}));
+  }
 
   /// isAscii() for the 8 < `length` <= 24 bytes at `start`, as two or three words that may overlap.
   static bool isShortAscii(const char* start, std::size_t length) {
@@ -376,29 +380,45 @@ class Validator {
     return enter(fields, depth) && push({start, nullptr, memberCount(fields), 0, 0}, depth);
   }
 
-  /// Passes the heads of a record and its class name in the shape nearly every record has: a short
+  /// Passes the heads of a record and its class name in the shape nearly every record has: an
   /// ASCII name and fewer than 24 fields. Moves nothing otherwise.
   bool passPlainRecordHead(std::string_view& className, Head& fields) {
-    const char* position = cursor_.position();
-    const std::size_t left = remaining();
-    if (left < 3 || static_cast<std::uint8_t>(position[0]) != firstByte(Major::kArray, 2)) {
+    const char* start = cursor_.position();
+    if (remaining() < 2 || static_cast<std::uint8_t>(*start) != firstByte(Major::kArray, 2)) {
       return false;
     }
-    const std::size_t size = static_cast<std::uint8_t>(position[1]) ^ firstByte(Major::kText, 0);
-    if (size >= kOneByte || 3 + size > left || !isAscii({position + 2, size})) {
+    cursor_.take(1);
+    if (!passAsciiText() || remaining() == 0) {
+      cursor_ = Cursor(start);
       return false;
     }
-    const auto first = static_cast<std::uint8_t>(position[2 + size]);
+    const auto first = static_cast<std::uint8_t>(*cursor_.position());
     if (first >> 5 != static_cast<unsigned>(Major::kMap) || (first & 0x1f) >= kOneByte) {
+      cursor_ = Cursor(start);
       return false;
     }
-    className = {position + 2, size};
-    fields = {Major::kMap, static_cast<std::uint8_t>(first & 0x1f), first & 0x1fU};
-    cursor_.take(3 + size);
+    const std::size_t nameHeadSize = start[1] == firstByte(Major::kText, kOneByte) ? 2 : 1;
+    className = {start + 1 + nameHeadSize,
+                 static_cast<std::size_t>(cursor_.position() - start) - 1 - nameHeadSize};
+    fields = cursor_.head();
     return true;
   }
 
   bool date(const Head& fields) {
+    // Nearly always the key as it should be, then a real.
+    const char* position = cursor_.position();
+    const std::size_t left = remaining();
+    if (fields.argument == 1 && left > 1 + kDateKey.size() &&
+        static_cast<std::uint8_t>(position[0]) == firstByte(Major::kText, kDateKey.size()) &&
+        std::string_view(position + 1, kDateKey.size()) == kDateKey) {
+      const auto first = static_cast<std::uint8_t>(position[1 + kDateKey.size()]);
+      const std::size_t size = 2 + kDateKey.size() + argumentSize(first & 0x1f);
+      if (first >= firstByte(Major::kSimple, kTwoBytes) &&
+          first <= firstByte(Major::kSimple, kEightBytes) && size <= left) {
+        cursor_.take(size);
+        return true;
+      }
+    }
     std::string_view key;
     Head seconds{};
     return require(fields.argument == 1, kWrongContent) && name(key) && read(seconds) &&

@@ -166,10 +166,10 @@ TEST(Codec, RejectsWhatIsOutsideTheEncoding) {
   };
   for (const auto& [hex, code] : cases) {
     EXPECT_EQ(unarchiveFailure(fromHex(hex)), code) << hex;
-    // Amid more, where the checker passes plain items without looking at the end for each. A URL
-    // that does not parse is refused alone and malformed as an element.
-    const std::string amid = "82" + std::string(hex) + "7130313233343536373839616263646566";
-    EXPECT_EQ(unarchiveFailure(fromHex(amid)), code == kRefused ? kMalformed : code) << amid;
+    // Amid more, where the checker passes plain items without looking at the end for each. What
+    // follows is sound, so the fault must be the case's own.
+    const std::string amid = "82" + std::string(hex) + "7030313233343536373839616263646566";
+    EXPECT_EQ(unarchiveFailure(fromHex(amid)), code) << amid;
   }
 }
 

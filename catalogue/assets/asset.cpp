@@ -38,7 +38,17 @@ const Value& ZVAsset::assetProperty(std::string_view key) const {
   return attributes_ ? (*attributes_)[key] : absentValue();
 }
 
-OptionalString ZVAsset::purpose() const { return assetProperty(kPurposeAttribute).string(); }
+const Value& ZVAsset::purposeAttribute() const {
+  // The attributes never change, so one look is enough. Threads that race find the same.
+  const Value* found = purpose_.load(std::memory_order_acquire);
+  if (found == nullptr) {
+    found = &assetProperty(kPurposeAttribute);
+    purpose_.store(found, std::memory_order_release);
+  }
+  return *found;
+}
+
+OptionalString ZVAsset::purpose() const { return purposeAttribute().string(); }
 
 bool ZVAsset::wasLocal() const { return isLocalState(state()); }
 
@@ -66,13 +76,15 @@ bool ZVAsset::refreshState() {
   if (!isIdentified()) {
     return false;
   }
-  const OptionalString assetPurpose = purpose();
-  if (assetPurpose) {
+  const Value& assetPurpose = purposeAttribute();
+  const bool hasPurpose = assetPurpose.isString();
+  if (hasPurpose) {
     ORVANE_LOG_DEBUG(catalogueLog(), "Refreshing with purpose: %@", assetPurpose);
   }
   const auto [result, stateResult] = sendSyncReadingEntry(
-      AssetRequest(ZV_REFRESH_ASSET_STATE, assetType(), assetId_, assetPurpose), "StateResult",
-      "-[ZVAsset refreshState]");
+      AssetRequest(ZV_REFRESH_ASSET_STATE, assetType(), assetId_,
+                   hasPurpose ? AssetRequest::Text(assetPurpose.text()) : std::nullopt),
+      "StateResult", "-[ZVAsset refreshState]");
   if (result != ZVOperationSuccessful) {
     ORVANE_LOG_INFO(catalogueLog(), "State refresh failure server side: %ld (%{public}@)", result,
                     stringForZVOperationResult(result));
@@ -157,9 +169,9 @@ std::string ZVAsset::description() const {
 }
 
 void ZVAsset::logAsset() const {
-  ORVANE_LOG_INFO(
-      catalogueLog(), "assetId: %{public}@ State: %ld attributes: %{public}@ purpose: %{public}@",
-      assetId_, state(), attributes_, purposeDirectoryName(assetProperty(kPurposeAttribute)));
+  ORVANE_LOG_INFO(catalogueLog(),
+                  "assetId: %{public}@ State: %ld attributes: %{public}@ purpose: %{public}@",
+                  assetId_, state(), attributes_, purposeDirectoryName(purposeAttribute()));
   if (wasLocal()) {
     // The daemon records the use, so it is asked whatever the log's level.
     const auto url = getLocalUrl();

@@ -78,8 +78,7 @@ void adaptOptions(const ZVAsset& asset, ZVDownloadOptions& options) {
 void ZVAsset::attachProgressCallBack(ZVProgressCallback callBack) const {
   if (isIdentified()) {
     _getCommsManager().progress().attachProgressHandler(
-        taskDescriptorForDownload(assetType(), assetId_, assetProperty(kPurposeAttribute)),
-        std::move(callBack));
+        taskDescriptorForDownload(assetType(), assetId_, purposeAttribute()), std::move(callBack));
   }
 }
 

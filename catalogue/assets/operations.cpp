@@ -135,7 +135,7 @@ void ZVAsset::configDownload(const Ref<ZVDownloadConfig>& config,
 }
 
 ZVOperationResult ZVAsset::configDownloadSync(const Ref<ZVDownloadConfig>& config) const {
-  if (!isWellFormedPurpose(assetProperty(kPurposeAttribute))) {
+  if (!isWellFormedPurpose(purposeAttribute())) {
     ORVANE_LOG_INFO(catalogueLog(), "Config download failure due to invalid purpose");
     return ZVOperationFailed;
   }

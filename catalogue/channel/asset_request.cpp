@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/archive/cbor.h"
 #include "platform/archive/encoded.h"
 #include "platform/archive/encoder.h"
 #include "platform/archive/fault.h"
@@ -19,17 +20,31 @@ namespace {
 /// between the first three and the last.
 enum Key : std::size_t { kAssetId, kAssetType, kPurpose, kMessageAction, kKeyCount };
 
-const std::array<std::vector<std::uint8_t>, kKeyCount>& encodedKeys() {
-  static const auto& keys = *new auto([] {
-    std::array<std::vector<std::uint8_t>, kKeyCount> encoded;
-    constexpr std::string_view kNames[] = {"AssetId", "AssetType", "Purpose", "messageAction"};
-    for (std::size_t key = 0; key < kKeyCount; ++key) {
-      appendEncodedText(encoded[key], kNames[key]);
+/// A key as it is encoded. Its text is short enough for a head of one byte; a longer one does not
+/// compile.
+class EncodedKey {
+ public:
+  consteval explicit EncodedKey(std::string_view name) : size_(1 + name.size()) {
+    bytes_[0] = cbor::firstByte(cbor::Major::kText, static_cast<std::uint8_t>(name.size()));
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      bytes_[1 + i] = static_cast<std::uint8_t>(name[i]);
     }
-    return encoded;
-  }());
-  return keys;
-}
+  }
+
+  std::span<const std::uint8_t> bytes() const { return {bytes_.data(), size_}; }
+  constexpr std::size_t size() const { return size_; }
+
+ private:
+  static constexpr std::size_t kRoom = 16;
+  static_assert(kRoom <= cbor::kOneByte);
+
+  std::array<std::uint8_t, kRoom> bytes_{};
+  std::size_t size_;
+};
+
+constexpr std::array<EncodedKey, kKeyCount> kKeys{EncodedKey("AssetId"), EncodedKey("AssetType"),
+                                                  EncodedKey("Purpose"),
+                                                  EncodedKey("messageAction")};
 
 std::uint8_t* put(std::uint8_t* at, std::span<const std::uint8_t> bytes) {
   std::memcpy(at, bytes.data(), bytes.size());
@@ -55,18 +70,16 @@ Stamps::Stamps(std::initializer_list<DictionaryEntry> entries) {
   }
 }
 
-AssetRequest::AssetRequest(ZVVyxCommand command, const OptionalString& assetType,
-                           const OptionalString& assetId, const OptionalString& purpose) {
-  const auto& keys = encodedKeys();
-  const OptionalString* const texts[] = {&assetId, &assetType, &purpose};
-  std::size_t most = keys[kMessageAction].size() + kMostHeadBytes;
+AssetRequest::AssetRequest(ZVVyxCommand command, Text assetType, Text assetId, Text purpose) {
+  const Text texts[] = {assetId, assetType, purpose};
+  std::size_t most = kKeys[kMessageAction].size() + kMostHeadBytes;
   for (std::size_t key = kAssetId; key < kMessageAction; ++key) {
-    if (const OptionalString& text = *texts[key]) {
+    if (const Text& text = texts[key]) {
       if (const ArchiveFault* fault = faultOf(*text)) {
         fault_ = fault->error();
         return;
       }
-      most += keys[key].size() + kMostHeadBytes + text->size();
+      most += kKeys[key].size() + kMostHeadBytes + text->size();
     }
   }
   if (most > held_.size()) {
@@ -75,15 +88,15 @@ AssetRequest::AssetRequest(ZVVyxCommand command, const OptionalString& assetType
   std::uint8_t* const start = spilled_ ? spilled_.get() : held_.data();
   std::uint8_t* at = start;
   for (std::size_t key = kAssetId; key < kMessageAction; ++key) {
-    if (const OptionalString& text = *texts[key]) {
-      at = put(at, keys[key]);
+    if (const Text& text = texts[key]) {
+      at = put(at, kKeys[key].bytes());
       at = storeHead(at, cbor::Major::kText, text->size());
       at = put(at, {reinterpret_cast<const std::uint8_t*>(text->data()), text->size()});
       ++count_;
     }
   }
   stampsAt_ = static_cast<std::size_t>(at - start);
-  at = put(at, keys[kMessageAction]);
+  at = put(at, kKeys[kMessageAction].bytes());
   at = storeHead(at, cbor::Major::kUnsigned, command);
   ++count_;
   size_ = static_cast<std::size_t>(at - start);

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/channel/command.h"
@@ -29,13 +31,15 @@ class Stamps {
 };
 
 /// A request that names one asset, the most frequent kind, encoded when it is made: "AssetId",
-/// "AssetType", "Purpose" and "messageAction", whose keys are encoded once for the process. On the
-/// wire it is the very dictionary that makeAssetRequest() would give. One with the usual sizes of
-/// names holds its bytes in itself, so that making it takes no memory.
+/// "AssetType", "Purpose" and "messageAction", whose keys are encoded as the library is built. On
+/// the wire it is the very dictionary that makeAssetRequest() would give. One with the usual sizes
+/// of names holds its bytes in itself, so that making it takes no memory.
 class AssetRequest {
  public:
-  AssetRequest(ZVVyxCommand command, const OptionalString& assetType, const OptionalString& assetId,
-               const OptionalString& purpose = std::nullopt);
+  /// Text that may be absent, which the request copies.
+  using Text = std::optional<std::string_view>;
+
+  AssetRequest(ZVVyxCommand command, Text assetType, Text assetId, Text purpose = std::nullopt);
 
   /// Appends the request with `stamps` among its entries, as appendEncoded() would. Fails with the
   /// error of a string that cannot be encoded.

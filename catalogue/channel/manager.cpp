@@ -28,12 +28,13 @@ struct ZVVyxConnection {
     }
   }
 
-  Incoming sendSync(ZVVyxManager::Request& request) {
-    if (auto* dictionary = std::get_if<Dictionary>(&request)) {
-      dictionary->set("connectionIdentifier", connectionId);
-      return connection.sendSync(*dictionary);
-    }
-    return connection.sendEncodedSync(writer(std::get<AssetRequest>(request)));
+  Incoming sendSync(Dictionary& request) {
+    request.set("connectionIdentifier", connectionId);
+    return connection.sendSync(request);
+  }
+
+  Incoming sendSync(const AssetRequest& request) {
+    return connection.sendEncodedSync(writer(request));
   }
   /// @}
 
@@ -65,17 +66,21 @@ struct ZVVyxManager::Exchange {
 
 namespace {
 
-/// The request as it was sent, for the log.
-Dictionary sentDictionary(const ZVVyxManager::Request& request, const Value& clientName,
+/// @name The request as it was sent, for the log
+/// @{
+const Dictionary& sentDictionary(const Dictionary& request, const Value& /*clientName*/,
+                                 const Value& /*connectionId*/) {
+  return request;
+}
+
+Dictionary sentDictionary(const AssetRequest& request, const Value& clientName,
                           const Value& connectionId) {
-  if (const auto* dictionary = std::get_if<Dictionary>(&request)) {
-    return *dictionary;
-  }
-  Dictionary sent = std::get<AssetRequest>(request).dictionary();
+  Dictionary sent = request.dictionary();
   sent.set("clientName", clientName);
   sent.set("connectionIdentifier", connectionId);
   return sent;
 }
+/// @}
 
 Value replyOf(const Incoming& answer) {
   if (answer.error) {
@@ -106,27 +111,35 @@ void ZVVyxManager::setClientName(Request& request) const {
 }
 
 Value ZVVyxManager::sendSync(Request&& request, std::string_view loggingName) {
-  return replyOf(sendSyncUndecoded(std::move(request), loggingName));
+  setClientName(request);
+  return replyOf(std::visit([&](auto& held) { return exchangeSync(held, loggingName); }, request));
 }
 
-Incoming ZVVyxManager::sendSyncUndecoded(Request&& request, std::string_view loggingName) {
-  setClientName(request);
+Incoming ZVVyxManager::sendSyncUndecoded(const AssetRequest& request,
+                                         std::string_view loggingName) {
+  return exchangeSync(request, loggingName);
+}
 
+template <class Held>
+Incoming ZVVyxManager::exchangeSync(Held& request, std::string_view loggingName) {
   Incoming answer;
   stateQueue_->sync([&] {
     ensureConnection();
-    const Ref<ZVVyxConnection> connection = zvConnection_;
-    answer = connection->sendSync(request);
+    // Only this queue replaces the connection, so it lasts through the exchange: the handlers
+    // that the exchange runs post to this queue and do not wait.
+    ZVVyxConnection& connection = *zvConnection_;
+    answer = connection.sendSync(request);
     if (isConnectionError(answer.error, ConnectionError::kInterrupted)) {
       ORVANE_LOG_INFO(
           catalogueLog(),
           "%{public}@ orvaned connection interrupted - retrying sync message: %{public}@",
           loggingName,
-          redactedDescription(sentDictionary(request, clientName_, connection->connectionId)));
-      answer = connection->sendSync(request);
+          redactedDescription(sentDictionary(request, clientName_, connection.connectionId)));
+      answer = connection.sendSync(request);
     }
     if (isConnectionError(answer.error, ConnectionError::kInvalid)) {
-      clearConnection(connection->connectionId);
+      // Clearing may destroy the connection, and its identifier with it.
+      clearConnection(Value(connection.connectionId));
     }
   });
 

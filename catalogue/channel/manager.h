@@ -35,7 +35,7 @@ class ZVVyxManager {
   /// one at a time, and asynchronous ones wait behind them.
   Value sendSync(Request&& request, std::string_view loggingName);
   /// The same, with the reply left as it came, for a sender that reads only part of it.
-  Incoming sendSyncUndecoded(Request&& request, std::string_view loggingName);
+  Incoming sendSyncUndecoded(const AssetRequest& request, std::string_view loggingName);
 
   /// The reply to a request with a task descriptor ends that task's progress callbacks.
   void sendAsync(Request request, ZVReplyHandler clientHandler,
@@ -64,6 +64,9 @@ class ZVVyxManager {
   // answers every request.
 
   // On the state queue.
+  /// `request` is a Dictionary that has its client name, or an AssetRequest.
+  template <class Held>
+  Incoming exchangeSync(Held& request, std::string_view loggingName);
   void ensureConnection();
   void setClientConnectionHandler(Connection::Options& options, const Value& connectionId);
   void clearConnection(const Value& connectionId);

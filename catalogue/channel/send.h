@@ -61,10 +61,10 @@ struct EntryResponse {
 /// As sendSync(), for a sender that reads only "Result" and `key` of the reply: they are decoded as
 /// in the whole reply, and nothing else is built.
 template <class Result = ZVOperationResult>
-EntryResponse<Result> sendSyncReadingEntry(ZVVyxManager::Request request, std::string_view key,
+EntryResponse<Result> sendSyncReadingEntry(const AssetRequest& request, std::string_view key,
                                            std::string_view loggingName,
                                            Result codeForVyxError = ZVOperationVyxError) {
-  const Incoming answer = _getCommsManager().sendSyncUndecoded(std::move(request), loggingName);
+  const Incoming answer = _getCommsManager().sendSyncUndecoded(request, loggingName);
   if (answer.error) {
     return {codeForVyxError, Value()};
   }

@@ -97,12 +97,18 @@ TEST_F(AssetTest, RefreshesItsStateOnlyWhenTheDaemonCanTell) {
 
   answerWith({{"StateResult", 0}});
   EXPECT_FALSE(asset->refreshState());
+  EXPECT_EQ(sent(), assetRequest(8, {{"Purpose", "Beta"}}));
   EXPECT_TRUE(log.contains("leaving state the same 1 (ZVNotPresent)."));
 
   answerWith({{"StateResult", 2}});
   EXPECT_TRUE(asset->refreshState());
+  EXPECT_EQ(sent(), assetRequest(8, {{"Purpose", "Beta"}}));
   EXPECT_EQ(asset->state(), ZVInstalled);
   EXPECT_TRUE(log.contains("Old state: 1 (ZVNotPresent) --> new state: 2 (ZVInstalled)"));
+
+  // A purpose that is not a string is left out.
+  EXPECT_TRUE(makeAsset(ZVNotPresent, {{"AssetPurpose", 5}})->refreshState());
+  EXPECT_EQ(sent(), assetRequest(8));
 }
 
 TEST_F(AssetTest, LoadsByAbsoluteIdentifier) {

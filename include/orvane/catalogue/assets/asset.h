@@ -203,12 +203,16 @@ class ORVANE_EXPORT ZVAsset final : public Object {
 
  private:
   bool isIdentified() const { return assetType() && assetId_; }
+  /// The attribute that purpose() reads.
+  const Value& purposeAttribute() const;
 
   std::optional<Dictionary> attributes_;
   /// Never null. The assets of a reply mostly have one type, and share it.
   Ref<const OptionalString> assetType_;
   OptionalString assetId_;
   std::atomic<ZVAssetState> state_;
+  /// Where purposeAttribute() found it, once it has looked.
+  mutable std::atomic<const Value*> purpose_ = nullptr;
 };
 
 }  // namespace orvane

@@ -173,7 +173,13 @@ void ZVAutoAsset::code(Coder& coder) {
 }
 
 Ref<ZVAutoAssetInfoInstance> ZVAutoAsset::infoInstance() const {
-  std::call_once(instanceOnce_, [this] { instance_ = instanceFor(clientName_, selector_); });
+  std::call_once(instanceOnce_, [this] {
+    instance_ = instanceFor(clientName_, selector_);
+    // Nearly every request of the handle carries it.
+    if (instance_) {
+      instance_->keepEncodedFields();
+    }
+  });
   return instance_;
 }
 

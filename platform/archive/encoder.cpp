@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "orvane/platform/object/record.h"
@@ -64,9 +65,20 @@ class Encoder {
   template <class Root>
   const ArchiveFault* run(const Root& root) {
     item(root, 0);
-    require(end_ - start_ <= kMaxEncodedSize, kTooManyBytes);
-    out_.resize(fault_ == nullptr ? end_ : start_);
-    return fault_;
+    return finish();
+  }
+
+  /// The fields that `code` hands over, as they are written for a record at the root.
+  std::optional<EncodedFields> fields(const std::function<void(Coder&)>& code) {
+    RecordWriter writer(*this, 1);
+    code(writer);
+    if (finish() != nullptr) {
+      return std::nullopt;
+    }
+    return EncodedFields{.bytes = {out_.begin(), out_.end()},
+                         .count = writer.fieldCount(),
+                         .values = valueCount_,
+                         .levels = deepest_};
   }
 
  private:
@@ -78,6 +90,22 @@ class Encoder {
     std::size_t fieldCount() const { return fieldCount_; }
 
    private:
+    bool encodeFields(const EncodedFields& fields) override {
+      // As deep, as many and as long as the fields written one by one, or they would have to
+      // be, to meet the same fault.
+      const bool fits = encoder_.fault_ == nullptr && depth_ - 1 + fields.levels < kMaxDepth &&
+                        encoder_.valueCount_ + fields.values <= kMaxValueCount &&
+                        encoder_.end_ - encoder_.start_ + fields.bytes.size() <= kMaxEncodedSize;
+      if (!fits) {
+        return false;
+      }
+      fieldCount_ += fields.count;
+      encoder_.valueCount_ += fields.values;
+      encoder_.deepest_ = std::max(encoder_.deepest_, depth_ - 1 + fields.levels);
+      std::memcpy(encoder_.claim(fields.bytes.size()), fields.bytes.data(), fields.bytes.size());
+      return true;
+    }
+
     void encode(std::string_view key, const Value& value) override {
       if (value.isPresent() && encoder_.count()) {
         ++fieldCount_;
@@ -246,7 +274,10 @@ class Encoder {
     return out_.data() + (end_ - size);
   }
 
-  bool enter(std::size_t depth) { return require(depth < kMaxDepth, kTooManyLevels); }
+  bool enter(std::size_t depth) {
+    deepest_ = std::max(deepest_, depth);
+    return require(depth < kMaxDepth, kTooManyLevels);
+  }
   bool count() { return require(++valueCount_ <= kMaxValueCount, kTooManyValues); }
 
   bool require(bool holds, const ArchiveFault& otherwise) {
@@ -256,10 +287,17 @@ class Encoder {
     return fault_ == nullptr;
   }
 
+  const ArchiveFault* finish() {
+    require(end_ - start_ <= kMaxEncodedSize, kTooManyBytes);
+    out_.resize(fault_ == nullptr ? end_ : start_);
+    return fault_;
+  }
+
   std::vector<std::uint8_t>& out_;
   std::size_t start_;
   std::size_t end_;
   std::size_t valueCount_ = 0;
+  std::size_t deepest_ = 0;  ///< the depth of the deepest collection or record entered
   const ArchiveFault* fault_ = nullptr;
 };
 
@@ -303,6 +341,11 @@ bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text, Re
   std::copy_n(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
               out.data() + start + headSize);
   return true;
+}
+
+std::optional<EncodedFields> encodeFields(const std::function<void(Coder&)>& code) {
+  std::vector<std::uint8_t> bytes;
+  return cbor::Encoder(bytes).fields(code);
 }
 
 void appendHead(std::vector<std::uint8_t>& out, cbor::Major major, std::uint64_t argument) {

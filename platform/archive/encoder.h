@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,10 @@ bool appendEncodedArray(std::vector<std::uint8_t>& out, std::initializer_list<Va
 /// The same for a string, which need not be made a Value for it.
 bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text,
                        Ref<Error>* error = nullptr);
+
+/// What the encoder writes for the fields that `code` hands its coder, for a record to keep and to
+/// hand over again through Coder::encodeFields(). None where archive() would fail.
+std::optional<EncodedFields> encodeFields(const std::function<void(Coder&)>& code);
 
 /// Appends the head of an item: the start of an array or a map of `argument` members, for a caller
 /// that appends them after it, or an unsigned integer. That caller keeps to the limits itself.

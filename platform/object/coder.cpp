@@ -13,6 +13,8 @@ void Coder::encodeText(std::string_view key, const OptionalString& text) { encod
 
 void Coder::encodeNumber(std::string_view key, const Value& number) { encode(key, number); }
 
+bool Coder::encodeFields(const EncodedFields& /*fields*/) { return false; }
+
 Value Coder::decode(std::string_view /*key*/, const ClassList& /*allowed*/) { return {}; }
 
 Dictionary Coder::decodeEntries(std::string_view /*key*/, const ClassList& /*allowed*/) {

@@ -7,6 +7,8 @@
 #include "orvane/autoasset/records/info_found.h"
 #include "orvane/autoasset/records/info_instance.h"
 #include "orvane/autoasset/records/info_listen.h"
+#include "platform/archive/limits.h"
+#include "tests/platform/archive/fixtures.h"
 #include "tests/support/values.h"
 
 namespace orvane {
@@ -35,6 +37,42 @@ TEST(Payloads, InstanceEndAndListen) {
   EXPECT_EQ(roundTrip(ZVAutoAssetInfoListen::initWithNotifications(flags))->description(),
             flags->summary());
   EXPECT_EQ(ZVAutoAssetInfoListen::initWithNotifications(nullptr)->description(), "(null)");
+}
+
+// A kept encoding must give the very bytes, and the very faults, of one made afresh.
+TEST(Payloads, KeptInstanceEncodesAsAFreshOne) {
+  const auto selector = ZVAutoAssetSelector::initForAssetType("T", "S");
+  const ZVAutoAssetInfoInstance::Fields fields{
+      .autoAssetClientName = "client",
+      .clientProcessName = "proc",
+      .clientProcessID = 42,
+      .clientAssetSelector = selector,
+      .frameworkInstanceUUID = Uuid::random(),
+  };
+  const auto kept = ZVAutoAssetInfoInstance::initForClientName(fields);
+  kept->keepEncodedFields();
+  const auto expectSame = [&](std::size_t levels) {
+    const Value keptRoot = test::nested(kept, levels);
+    const Value freshRoot =
+        test::nested(ZVAutoAssetInfoInstance::initForClientName(fields), levels);
+    EXPECT_EQ(archive(keptRoot), archive(freshRoot)) << levels;
+    EXPECT_EQ(test::archiveFailure(keptRoot), test::archiveFailure(freshRoot)) << levels;
+  };
+  // The selector is the deepest level of the record: at the last, it is one too many.
+  for (const std::size_t levels : {std::size_t{0}, kMaxDepth - 2, kMaxDepth - 1}) {
+    expectSame(levels);
+  }
+  EXPECT_TRUE(test::archiveFailure(test::nested(kept, kMaxDepth - 1)));
+
+  // Whatever its owner changes in the selector is sent, and what it changes back.
+  selector->assetVersion = "2";
+  expectSame(0);
+  EXPECT_EQ(roundTrip(kept)->clientAssetSelector()->assetVersion, "2");
+  selector->assetVersion.reset();
+  selector->setAtomicInstanceUUID = "U";
+  expectSame(0);
+  selector->setAtomicInstanceUUID.reset();
+  expectSame(0);
 }
 
 TEST(Payloads, DesireLeadsWithWhatItHas) {

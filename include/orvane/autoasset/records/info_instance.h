@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,10 +37,19 @@ class ORVANE_EXPORT ZVAutoAssetInfoInstance final : public Record<ZVAutoAssetInf
   std::string summary() const;
   std::string description() const override;
 
+  /// For a record that is sent often: encodes its fields once, and from then on hands the encoder
+  /// those bytes for as long as the selector holds what it held now. Call it before the record is
+  /// shared.
+  ORVANE_HIDDEN void keepEncodedFields();
+
  private:
+  struct Kept;
+
   void code(Coder& coder) override;
+  void codeFields(Coder& coder);
 
   Fields fields_;
+  std::shared_ptr<const Kept> kept_;
 };
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,15 @@
 #include "orvane/platform/object/value.h"
 
 namespace orvane {
+
+/// A record's fields as the binary writer encoded them, for a record that sends the same ones often
+/// to keep and hand over again. Only that writer reads it.
+struct EncodedFields {
+  std::vector<std::uint8_t> bytes;
+  std::size_t count = 0;   ///< of fields
+  std::size_t values = 0;  ///< items in them, which the writer counts against its limits
+  std::size_t levels = 0;  ///< collections and records nested in them, at most
+};
 
 /// Carries a record's fields to or from an archive, so that the record lists its keys once.
 ///
@@ -50,6 +60,11 @@ class ORVANE_EXPORT Coder {
 
   /// A dictionary of which a refused entry is left out while the others are kept.
   void entries(std::string_view key, Dictionary& member, const ClassList& allowed);
+
+  /// Encoding only: writes `fields` as they stand and returns true. A writer of another kind, or
+  /// one that would cross a limit with them, returns false, and the record then hands its fields
+  /// over one by one.
+  virtual bool encodeFields(const EncodedFields& fields);
 
   template <class T>
     requires std::is_enum_v<T>

@@ -56,6 +56,37 @@ void store(const Head& head, std::uint8_t* target) {
   }
 }
 
+/// Copies the word at `source` to `target`, and gives it.
+template <class Word>
+Word copyWord(std::uint8_t* target, const char* source) {
+  Word word = 0;
+  std::memcpy(&word, source, sizeof word);
+  std::memcpy(target, &word, sizeof word);
+  return word;
+}
+
+/// Copies `text`, shorter than kOneByte, to `target` and tells whether it is ASCII. From four
+/// bytes up it goes in words, which may overlap, and makes no call.
+bool copyShortText(std::uint8_t* target, std::string_view text) {
+  const char* source = text.data();
+  const std::size_t size = text.size();
+  std::uint64_t seen = 0;
+  if (size >= 8) {
+    const std::size_t middle = std::min<std::size_t>(8, size - 8);
+    seen = copyWord<std::uint64_t>(target, source) |
+           copyWord<std::uint64_t>(target + middle, source + middle) |
+           copyWord<std::uint64_t>(target + size - 8, source + size - 8);
+  } else if (size >= 4) {
+    seen = copyWord<std::uint32_t>(target, source) |
+           copyWord<std::uint32_t>(target + size - 4, source + size - 4);
+  } else {
+    for (std::size_t at = 0; at < size; ++at) {
+      seen |= copyWord<std::uint8_t>(target + at, source + at);
+    }
+  }
+  return (seen & 0x8080'8080'8080'8080) == 0;
+}
+
 /// Counts levels and values just as the validator does. After a fault it descends no further.
 class Encoder {
  public:
@@ -246,7 +277,15 @@ class Encoder {
   }
 
   void text(std::string_view text) {
-    if (require(isValidText(text), kNotUtf8)) {
+    // Keys and class names are short, and this is their road: one byte of head, and a copy that
+    // is also the check. Where the limit on bytes is near, the longer road meets the same fault.
+    if (text.size() < kOneByte && end_ - start_ + text.size() <= kMaxEncodedSize) {
+      std::uint8_t* target = claim(1 + text.size());
+      *target = firstByte(Major::kText, static_cast<std::uint8_t>(text.size()));
+      if (!copyShortText(target + 1, text) && !require(isValidUtf8(text), kNotUtf8)) {
+        end_ -= 1 + text.size();
+      }
+    } else if (require(isValidText(text), kNotUtf8)) {
       string(Major::kText, text.data(), text.size());
     }
   }

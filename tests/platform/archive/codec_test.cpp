@@ -275,6 +275,32 @@ TEST(Codec, LimitsTheSize) {
   EXPECT_EQ(archiveFailure(tooLarge.slice(0, kMaxEncodedSize - 4)), kTooLarge);
 }
 
+// Short texts take a road of their own, which copies them in words that may overlap.
+TEST(Codec, WritesEveryLengthOfTextAndRefusesABadByteAnywhere) {
+  for (std::size_t size = 0; size <= 40; ++size) {
+    std::string plain(size, ' ');
+    for (std::size_t at = 0; at < size; ++at) {
+      plain[at] = static_cast<char>('a' + at % 26);
+    }
+    const std::string head = size < 24 ? std::string(1, static_cast<char>(0x60 + size))
+                                       : std::string{'\x78', static_cast<char>(size)};
+    EXPECT_EQ(archive(plain).value().text(), head + plain) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string wide = plain;
+      wide.replace(at, 1, "\u00fc");  // one byte longer
+      EXPECT_EQ(unarchive(archive(wide).value(), everyKind()), wide) << size << " " << at;
+      std::string bad = plain;
+      bad[at] = '\xff';
+      EXPECT_EQ(archiveFailure(bad), kInvalidText) << size << " " << at;
+    }
+  }
+  // Where the size limit is near, a bad text is still found as such.
+  const Data nearlyAll(std::vector<std::uint8_t>(kMaxEncodedSize - 16));
+  EXPECT_EQ(archiveFailure(Array{nearlyAll, "a bad text, \xff"}), kInvalidText);
+  EXPECT_EQ(archiveFailure(Array{nearlyAll, "good text, too long"}), kTooLarge);
+  EXPECT_TRUE(archive(Array{nearlyAll, "fits"}));
+}
+
 TEST(Codec, AppendsAllOrNothing) {
   std::vector<std::uint8_t> out{0xaa};
   EXPECT_FALSE(appendEncoded(out, Array{1, "\xff"}));

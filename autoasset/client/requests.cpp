@@ -37,11 +37,16 @@ Channel& channel() {
   return channel;
 }
 
-Dictionary desirePayload(const ZVAutoAsset& handle, const Ref<ZVAutoAssetInfoInstance>& instance,
+Dictionary desirePayload(const ZVAutoAsset& handle, Ref<ZVAutoAssetInfoInstance> instance,
                          ZVAutoAssetInfoDesire::Fields desire) {
   desire.updateCategoryDesiredByClient = handle.updateCategoryDesiredByClient();
-  return {{"desire", ZVAutoAssetInfoDesire::initWithDesiredCategory(std::move(desire))},
-          {"instance", instance}};
+  // Built in order and moved in, where a list of entries would copy both records.
+  std::vector<DictionaryEntry> entries;
+  entries.reserve(2);
+  entries.push_back(
+      {"desire", Ref<Object>(ZVAutoAssetInfoDesire::initWithDesiredCategory(std::move(desire)))});
+  entries.push_back({"instance", Ref<Object>(std::move(instance))});
+  return Dictionary(std::move(entries));
 }
 
 Call<Ref<ZVAutoAssetSelector>> selectorCall(const ZVAutoAsset& handle, const Operation& operation,

@@ -14,7 +14,7 @@ inline constexpr Voice kVoice{.tag = "ZV-auto", .log = &autoAssetLog};
 Channel& channel();
 
 /// The "instance" and the "desire" of a request of `handle`, whose category completes `desire`.
-Dictionary desirePayload(const ZVAutoAsset& handle, const Ref<ZVAutoAssetInfoInstance>& instance,
+Dictionary desirePayload(const ZVAutoAsset& handle, Ref<ZVAutoAssetInfoInstance> instance,
                          ZVAutoAssetInfoDesire::Fields desire);
 
 /// A request for which any reply is success. It gives the handle's selector either way.

@@ -120,6 +120,24 @@ void useOwnMethods(const Ref<ZVAutoAssetPushNotification>& notification) {
   show(Array{notification->newAssetName(), notification->historyRepresentation()});
 }
 
+void useOwnMethods(const Ref<ZVAutoAssetInfoInstance>& instance) {
+  const auto writtenAfresh = [&] {
+    return archive(ZVAutoAssetInfoInstance::initForClientName({
+        .autoAssetClientName = instance->autoAssetClientName(),
+        .clientProcessName = instance->clientProcessName(),
+        .clientProcessID = instance->clientProcessID(),
+        .clientAssetSelector = instance->clientAssetSelector(),
+        .frameworkInstanceUUID = instance->frameworkInstanceUUID(),
+    }));
+  };
+  instance->keepEncodedFields();
+  require(archive(instance) == writtenAfresh(), "kept fields are written as fresh ones");
+  if (const Ref<ZVAutoAssetSelector>& selector = instance->clientAssetSelector()) {
+    selector->assignAssetVersion(selector->assetVersion ? std::nullopt : OptionalString("1"));
+    require(archive(instance) == writtenAfresh(), "a changed selector is written as it is now");
+  }
+}
+
 }  // namespace
 
 std::vector<Data> prepare() {

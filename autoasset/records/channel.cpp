@@ -111,25 +111,34 @@ void Channel::send(Ref<Exchange> exchange, bool isSynchronous) {
     return;
   }
 
-  const BrindleConnectMessage message{
+  const BrindleConnectRequest message{
       .type = kMessageType,
-      .messageName = std::string(request.operation.request),
+      .name = request.operation.request,
       .clientID = clientId_,
       .version = kMessageVersion,
-      .message = std::move(request.payload),
+      .payload = std::move(request.payload),
   };
-  Ref<BrindleConnectClientProxy> proxy = std::move(request.proxy);
-  ZVAutoSyncHelpers::connectClientSendServerMessage(
-      *client_, message, std::move(proxy), stateQueue_, isSynchronous,
-      [exchange = std::move(exchange)](const std::optional<BrindleConnectMessage>& response,
-                                       Ref<Error> error) {
-        exchange->judge(response, std::move(error));
-      });
+  const auto sendWith = [&](auto judge) {
+    ZVAutoSyncHelpers::connectClientSendServerMessage(*client_, message, std::move(request.proxy),
+                                                      stateQueue_, isSynchronous, std::move(judge));
+  };
+  if (isSynchronous) {
+    // The exchange outlives a synchronous send, and a handler that holds only its address takes
+    // no memory.
+    sendWith([exchange = exchange.get()](const std::optional<BrindleConnectMessage>& response,
+                                         Ref<Error> error) {
+      exchange->judge(response, std::move(error));
+    });
+  } else {
+    sendWith([exchange = std::move(exchange)](const std::optional<BrindleConnectMessage>& response,
+                                              Ref<Error> error) {
+      exchange->judge(response, std::move(error));
+    });
+  }
 }
 
 Ref<BrindleConnectClientProxy> Channel::makeProxy(std::function<void(const Value&)> block) const {
   return std::make_shared<BrindleConnectClientProxy>(BrindleConnectClientProxy{
-      .clientID = clientId_,
       .completionQueue = stateQueue_,
       .genericBlock = std::move(block),
   });

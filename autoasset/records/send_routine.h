@@ -11,7 +11,7 @@ namespace orvane::ZVAutoSyncHelpers {
 /// activities and the send's own, "zv-auto-sync-helper/vyx-sync" or ".../vyx-async", in either
 /// form.
 void connectClientSendServerMessage(BrindleConnectClient& client,
-                                    const BrindleConnectMessage& message,
+                                    const BrindleConnectRequest& message,
                                     Ref<BrindleConnectClientProxy> proxyObject,
                                     const Ref<Queue>& replyQueue, bool isSynchronous,
                                     BrindleConnectClient::ReplyHandler reply);

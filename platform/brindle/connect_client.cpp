@@ -41,11 +41,12 @@ class AllowLists {
   std::map<std::string, Ref<const ClassList>, std::less<>> lists_;
 };
 
-std::optional<BrindleConnectMessage> messageIn(const envelope::Contents& contents) {
+std::optional<BrindleConnectMessage> messageIn(const envelope::Contents& contents, bool withNames) {
   if (!contents.holdsMessage()) {
     return std::nullopt;
   }
-  return envelope::unwrap(contents, *AllowLists::shared().find(contents.messageName.text()));
+  return envelope::unwrap(contents, *AllowLists::shared().find(contents.messageName.text()),
+                          withNames);
 }
 
 /// Hears all that the service sends unasked. The connection's handlers share it, so it may outlive
@@ -128,7 +129,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
     }
     if (isConnectionError(event.error, ConnectionError::kInterrupted)) {
       told->connectionClosed();
-    } else if (const auto message = messageIn(envelope::contentsOf(event.message))) {
+    } else if (const auto message = messageIn(envelope::contentsOf(event.message), true)) {
       told->handleMessage(*message);
     }
   }
@@ -161,11 +162,11 @@ class BrindleConnectClient::State {
         }),
         clientID_(policy.clientID) {}
 
-  /// The frame that carries `message`.
-  Dictionary wrap(const BrindleConnectMessage& message, Listener::Ticket ticket) const {
-    // A long identifier takes memory each time it is made, and most messages carry the policy's.
-    Value clientID = message.clientID == clientID_.text() ? clientID_ : Value(message.clientID);
-    return envelope::wrap(message, std::move(clientID), envelope::kProxyKey, ticket);
+  /// The frame that carries `request`.
+  Dictionary wrap(const BrindleConnectRequest& request, Listener::Ticket ticket) const {
+    // A long identifier takes memory each time it is made, and most requests carry the policy's.
+    Value clientID = request.clientID == clientID_.text() ? clientID_ : Value(request.clientID);
+    return envelope::wrap(request, std::move(clientID), envelope::kProxyKey, ticket);
   }
 
   const Ref<Listener> listener;
@@ -186,9 +187,10 @@ Ref<BrindleConnectClient> BrindleConnectClient::initWithClientPolicy(
 }
 
 void BrindleConnectClient::connectClientSendServerMessage(
-    const BrindleConnectMessage& message, Ref<BrindleConnectClientProxy> proxyObject,
+    const BrindleConnectRequest& message, Ref<BrindleConnectClientProxy> proxyObject,
     ReplyHandler reply) {
   const Ref<Listener>& listener = state_->listener;
+  const bool withNames = !reply;
   if (!reply) {
     reply = [listener](const auto& response, const auto& error) {
       if (const auto delegate = listener->delegate()) {
@@ -200,26 +202,27 @@ void BrindleConnectClient::connectClientSendServerMessage(
   const Listener::Ticket ticket = listener->attach(std::move(proxyObject));
   state_->connection.send(
       state_->wrap(message, ticket),
-      [listener, ticket, reply = std::move(reply)](Incoming answer) mutable {
-        listener->deliveryQueue().async([proxy = listener->detach(ticket), reply = std::move(reply),
+      [listener, ticket, withNames, reply = std::move(reply)](Incoming answer) mutable {
+        listener->deliveryQueue().async([proxy = listener->detach(ticket), withNames,
+                                         reply = std::move(reply),
                                          answer = std::move(answer)]() mutable {
           proxy.reset();
           const envelope::Contents contents = envelope::contentsOf(answer.message);
-          reply(messageIn(contents), failureOf(answer, contents.failure));
+          reply(messageIn(contents, withNames), failureOf(answer, contents.failure));
         });
       });
 }
 
 std::optional<BrindleConnectMessage>
 BrindleConnectClient::connectClientSendSynchronousServerMessage(
-    const BrindleConnectMessage& message, Ref<BrindleConnectClientProxy> proxyObject,
+    const BrindleConnectRequest& message, Ref<BrindleConnectClientProxy> proxyObject,
     Ref<Error>* error) {
   const Listener::Ticket ticket = state_->listener->attach(std::move(proxyObject));
   const Incoming answer = state_->connection.sendSync(state_->wrap(message, ticket));
   state_->listener->detach(ticket);
   const envelope::Contents contents = envelope::contentsOf(answer.message);
   setOut(error, failureOf(answer, contents.failure));
-  return messageIn(contents);
+  return messageIn(contents, false);
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "orvane/platform/object/class_list.h"
 #include "orvane/platform/object/error.h"
@@ -24,6 +25,24 @@ struct BrindleConnectMessage {
   /// False for one that was received without its dictionary, which then reads as empty.
   bool hasDictionary = true;
 };
+
+/// A message on its way out. Its names are views, which need last only as long as the send call.
+struct BrindleConnectRequest {
+  std::int64_t type = 0;
+  std::string_view name;
+  std::string_view clientID;
+  std::int64_t version = 0;
+  Dictionary payload;
+};
+
+/// The request that sends `message`, which it refers to.
+inline BrindleConnectRequest requestOf(const BrindleConnectMessage& message) {
+  return {.type = message.type,
+          .name = message.messageName,
+          .clientID = message.clientID,
+          .version = message.version,
+          .payload = message.message};
+}
 
 /// Hears what belongs to no request's callback, on the client's delivery queue.
 class BrindleConnectClientDelegate {
@@ -56,7 +75,6 @@ struct BrindleConnectClientPolicy {
 /// missing arrives as none, and one that is refused as Null; one that comes after the reply is
 /// logged and dropped. The client lets go of the proxy when the request ends.
 struct BrindleConnectClientProxy {
-  std::string clientID;
   Ref<Queue> completionQueue;
   std::function<void(const Value&)> genericBlock;
 };
@@ -66,7 +84,8 @@ struct BrindleConnectClientProxy {
 ///
 /// A reply is decoded with the allow-list of its own name; an entry that is refused reads as
 /// missing. An exchange ends with a reply, an error (the connection's or the service's), both, or,
-/// when the service's answer holds neither, with nothing.
+/// when the service's answer holds neither, with nothing. A reply that goes back to its sender
+/// leaves out the names, which the sender knows; the delegate hears them whole.
 class BrindleConnectClient {
  public:
   using ReplyHandler = std::function<void(std::optional<BrindleConnectMessage>, Ref<Error>)>;
@@ -74,15 +93,27 @@ class BrindleConnectClient {
   /// Null when the service has no usable address (see serviceSocketPath).
   static Ref<BrindleConnectClient> initWithClientPolicy(const BrindleConnectClientPolicy& policy);
 
-  /// Never blocks. `reply` is called once, on the client's own serial delivery queue.
-  void connectClientSendServerMessage(const BrindleConnectMessage& message,
+  /// Never blocks. `reply` is called once, on the client's own serial delivery queue; without
+  /// one, the delegate hears the outcome.
+  void connectClientSendServerMessage(const BrindleConnectRequest& message,
                                       Ref<BrindleConnectClientProxy> proxyObject,
                                       ReplyHandler reply);
+  void connectClientSendServerMessage(const BrindleConnectMessage& message,
+                                      Ref<BrindleConnectClientProxy> proxyObject,
+                                      ReplyHandler reply) {
+    connectClientSendServerMessage(requestOf(message), std::move(proxyObject), std::move(reply));
+  }
 
   /// Blocks until the exchange ends, without a time-out. It does not need the delivery queue.
   std::optional<BrindleConnectMessage> connectClientSendSynchronousServerMessage(
-      const BrindleConnectMessage& message, Ref<BrindleConnectClientProxy> proxyObject,
+      const BrindleConnectRequest& message, Ref<BrindleConnectClientProxy> proxyObject,
       Ref<Error>* error);
+  std::optional<BrindleConnectMessage> connectClientSendSynchronousServerMessage(
+      const BrindleConnectMessage& message, Ref<BrindleConnectClientProxy> proxyObject,
+      Ref<Error>* error) {
+    return connectClientSendSynchronousServerMessage(requestOf(message), std::move(proxyObject),
+                                                     error);
+  }
 
  private:
   class State;

@@ -21,18 +21,18 @@ std::int64_t integerOf(const Encoded& item) {
 }  // namespace
 
 Dictionary wrap(const BrindleConnectMessage& message, std::string_view key, Value value) {
-  return wrap(message, message.clientID, key, std::move(value));
+  return wrap(requestOf(message), message.clientID, key, std::move(value));
 }
 
-Dictionary wrap(const BrindleConnectMessage& message, Value clientID, std::string_view key,
+Dictionary wrap(const BrindleConnectRequest& request, Value clientID, std::string_view key,
                 Value value) {
   return {
       {kClientIDKey, std::move(clientID)},
-      {kMessageKey, message.message},
-      {kMessageNameKey, message.messageName},
+      {kMessageKey, request.payload},
+      {kMessageNameKey, request.name},
       {key, std::move(value)},
-      {kTypeKey, message.type},
-      {kVersionKey, message.version},
+      {kTypeKey, request.type},
+      {kVersionKey, request.version},
   };
 }
 
@@ -43,11 +43,11 @@ Contents contentsOf(const Encoded& frame) {
           std::move(messageName), std::move(type),    std::move(version)};
 }
 
-BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed) {
+BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed, bool withNames) {
   return {
       .type = integerOf(contents.type),
-      .messageName = std::string(contents.messageName.text()),
-      .clientID = std::string(contents.clientID.text()),
+      .messageName = withNames ? std::string(contents.messageName.text()) : std::string(),
+      .clientID = withNames ? std::string(contents.clientID.text()) : std::string(),
       .version = integerOf(contents.version),
       .message = contents.message.decodeEntries(allowed),
       .hasDictionary = contents.message.isPresent(),

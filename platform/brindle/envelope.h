@@ -15,9 +15,9 @@ inline constexpr std::string_view kReportKey = "report";
 
 /// The dictionary that carries `message` and, unless it is absent, one more entry.
 Dictionary wrap(const BrindleConnectMessage& message, std::string_view key = {}, Value value = {});
-/// As wrap(), with `clientID` in place of the message's own: a sender that sends the same one each
+/// As wrap(), with `clientID` in place of the request's own: a sender that sends the same one each
 /// time makes it once.
-Dictionary wrap(const BrindleConnectMessage& message, Value clientID, std::string_view key,
+Dictionary wrap(const BrindleConnectRequest& request, Value clientID, std::string_view key,
                 Value value);
 
 /// The entries of a frame, found in one pass and still to be decoded.
@@ -34,7 +34,9 @@ struct Contents {
 
 Contents contentsOf(const Encoded& frame);
 
-/// An entry of the message that is outside `allowed` is left out.
-BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed);
+/// An entry of the message that is outside `allowed` is left out. Without `withNames`, the message
+/// name and the client's identifier are left empty.
+BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed,
+                             bool withNames = true);
 
 }  // namespace orvane::envelope

@@ -41,12 +41,12 @@ class AllowLists {
   std::map<std::string, Ref<const ClassList>, std::less<>> lists_;
 };
 
-std::optional<BrindleConnectMessage> messageIn(const envelope::Contents& contents, bool withNames) {
+std::optional<BrindleConnectMessage> messageIn(const envelope::Contents& contents, bool isWhole) {
   if (!contents.holdsMessage()) {
     return std::nullopt;
   }
   return envelope::unwrap(contents, *AllowLists::shared().find(contents.messageName.text()),
-                          withNames);
+                          isWhole);
 }
 
 /// Hears all that the service sends unasked. The connection's handlers share it, so it may outlive
@@ -190,7 +190,7 @@ void BrindleConnectClient::connectClientSendServerMessage(
     const BrindleConnectRequest& message, Ref<BrindleConnectClientProxy> proxyObject,
     ReplyHandler reply) {
   const Ref<Listener>& listener = state_->listener;
-  const bool withNames = !reply;
+  const bool isWhole = !reply;
   if (!reply) {
     reply = [listener](const auto& response, const auto& error) {
       if (const auto delegate = listener->delegate()) {
@@ -202,13 +202,13 @@ void BrindleConnectClient::connectClientSendServerMessage(
   const Listener::Ticket ticket = listener->attach(std::move(proxyObject));
   state_->connection.send(
       state_->wrap(message, ticket),
-      [listener, ticket, withNames, reply = std::move(reply)](Incoming answer) mutable {
-        listener->deliveryQueue().async([proxy = listener->detach(ticket), withNames,
+      [listener, ticket, isWhole, reply = std::move(reply)](Incoming answer) mutable {
+        listener->deliveryQueue().async([proxy = listener->detach(ticket), isWhole,
                                          reply = std::move(reply),
                                          answer = std::move(answer)]() mutable {
           proxy.reset();
-          const envelope::Contents contents = envelope::contentsOf(answer.message);
-          reply(messageIn(contents, withNames), failureOf(answer, contents.failure));
+          const envelope::Contents contents = envelope::contentsOf(answer.message, isWhole);
+          reply(messageIn(contents, isWhole), failureOf(answer, contents.failure));
         });
       });
 }
@@ -220,7 +220,7 @@ BrindleConnectClient::connectClientSendSynchronousServerMessage(
   const Listener::Ticket ticket = state_->listener->attach(std::move(proxyObject));
   const Incoming answer = state_->connection.sendSync(state_->wrap(message, ticket));
   state_->listener->detach(ticket);
-  const envelope::Contents contents = envelope::contentsOf(answer.message);
+  const envelope::Contents contents = envelope::contentsOf(answer.message, false);
   setOut(error, failureOf(answer, contents.failure));
   return messageIn(contents, false);
 }

@@ -85,7 +85,7 @@ struct BrindleConnectClientProxy {
 /// A reply is decoded with the allow-list of its own name; an entry that is refused reads as
 /// missing. An exchange ends with a reply, an error (the connection's or the service's), both, or,
 /// when the service's answer holds neither, with nothing. A reply that goes back to its sender
-/// leaves out the names, which the sender knows; the delegate hears them whole.
+/// carries only its dictionary, the rest being the sender's own; the delegate hears it whole.
 class BrindleConnectClient {
  public:
   using ReplyHandler = std::function<void(std::optional<BrindleConnectMessage>, Ref<Error>)>;

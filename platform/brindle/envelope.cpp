@@ -36,22 +36,32 @@ Dictionary wrap(const BrindleConnectRequest& request, Value clientID, std::strin
   };
 }
 
-Contents contentsOf(const Encoded& frame) {
+Contents contentsOf(const Encoded& frame, bool isWhole) {
+  if (!isWhole) {
+    auto [failure, message, messageName] =
+        frame.entries({kFailureKey, kMessageKey, kMessageNameKey});
+    return {.failure = std::move(failure),
+            .message = std::move(message),
+            .messageName = std::move(messageName)};
+  }
   auto [clientID, failure, message, messageName, type, version] = frame.entries(
       {kClientIDKey, kFailureKey, kMessageKey, kMessageNameKey, kTypeKey, kVersionKey});
   return {std::move(clientID),    std::move(failure), std::move(message),
           std::move(messageName), std::move(type),    std::move(version)};
 }
 
-BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed, bool withNames) {
-  return {
-      .type = integerOf(contents.type),
-      .messageName = withNames ? std::string(contents.messageName.text()) : std::string(),
-      .clientID = withNames ? std::string(contents.clientID.text()) : std::string(),
-      .version = integerOf(contents.version),
+BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed, bool isWhole) {
+  BrindleConnectMessage message{
       .message = contents.message.decodeEntries(allowed),
       .hasDictionary = contents.message.isPresent(),
   };
+  if (isWhole) {
+    message.type = integerOf(contents.type);
+    message.messageName = contents.messageName.text();
+    message.clientID = contents.clientID.text();
+    message.version = integerOf(contents.version);
+  }
+  return message;
 }
 
 }  // namespace orvane::envelope

@@ -32,11 +32,13 @@ struct Contents {
   bool holdsMessage() const { return messageName.kind() == Value::Kind::kString; }
 };
 
-Contents contentsOf(const Encoded& frame);
+/// Without `isWhole`, only what the sender of a request reads of its reply is found: the failure,
+/// the message and its name. The other entries are left missing.
+Contents contentsOf(const Encoded& frame, bool isWhole = true);
 
-/// An entry of the message that is outside `allowed` is left out. Without `withNames`, the message
-/// name and the client's identifier are left empty.
+/// An entry of the message that is outside `allowed` is left out. Without `isWhole`, only the
+/// message is built: the names are left empty and the numbers 0.
 BrindleConnectMessage unwrap(const Contents& contents, const ClassList& allowed,
-                             bool withNames = true);
+                             bool isWhole = true);
 
 }  // namespace orvane::envelope

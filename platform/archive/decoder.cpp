@@ -4,8 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "orvane/platform/object/record.h"
@@ -371,15 +373,14 @@ Dictionary Decoder::entries(Cursor cursor, const ClassList& allowed) {
   };
 
   const std::size_t count = cursor.head().argument;
-  std::vector<DictionaryEntry> kept;
-  kept.reserve(count);
+  detail::CopyOnWrite<DictionaryEntry> kept(count);
   for (std::size_t index = 0; index < count; ++index) {
-    DictionaryEntry& entry = kept.emplace_back();
+    DictionaryEntry& entry = kept.emplaceBack();
     if (!buildOrSkip(entry.key)) {
       cursor.skip();
-      kept.pop_back();
+      kept.popBack();
     } else if (!buildOrSkip(entry.value)) {
-      kept.pop_back();
+      kept.popBack();
     }
   }
   return Dictionary(std::move(kept));
@@ -430,21 +431,25 @@ Value Decoder::url(Cursor& cursor) {
 
 template <class Collection>
 Value Decoder::sequence(Cursor& cursor, std::size_t count, const ClassList& allowed) {
-  std::vector<Value> members;
-  members.reserve(count);
+  detail::CopyOnWrite<Value> members(count);
   for (std::size_t index = 0; index < count; ++index) {
-    if (!build(members.emplace_back(), cursor, allowed)) {
+    if (!build(members.emplaceBack(), cursor, allowed)) {
       return {};
     }
   }
-  return Collection(std::move(members));
+  if constexpr (std::is_same_v<Collection, Set>) {
+    const auto own = members.write();
+    return Set(
+        std::vector(std::make_move_iterator(own.begin()), std::make_move_iterator(own.end())));
+  } else {
+    return Array(std::move(members));
+  }
 }
 
 Value Decoder::dictionary(Cursor& cursor, std::size_t count, const ClassList& allowed) {
-  std::vector<DictionaryEntry> members;
-  members.reserve(count);
+  detail::CopyOnWrite<DictionaryEntry> members(count);
   for (std::size_t index = 0; index < count; ++index) {
-    DictionaryEntry& entry = members.emplace_back();
+    DictionaryEntry& entry = members.emplaceBack();
     if (!build(entry.key, cursor, allowed) || !build(entry.value, cursor, allowed)) {
       return {};
     }

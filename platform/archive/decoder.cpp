@@ -4,10 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <new>
-#include <type_traits>
 #include <utility>
 
 #include "orvane/platform/object/record.h"
@@ -373,14 +371,15 @@ Dictionary Decoder::entries(Cursor cursor, const ClassList& allowed) {
   };
 
   const std::size_t count = cursor.head().argument;
-  detail::CopyOnWrite<DictionaryEntry> kept(count);
+  std::vector<DictionaryEntry> kept;
+  kept.reserve(count);
   for (std::size_t index = 0; index < count; ++index) {
-    DictionaryEntry& entry = kept.emplaceBack();
+    DictionaryEntry& entry = kept.emplace_back();
     if (!buildOrSkip(entry.key)) {
       cursor.skip();
-      kept.popBack();
+      kept.pop_back();
     } else if (!buildOrSkip(entry.value)) {
-      kept.popBack();
+      kept.pop_back();
     }
   }
   return Dictionary(std::move(kept));
@@ -431,25 +430,21 @@ Value Decoder::url(Cursor& cursor) {
 
 template <class Collection>
 Value Decoder::sequence(Cursor& cursor, std::size_t count, const ClassList& allowed) {
-  detail::CopyOnWrite<Value> members(count);
+  std::vector<Value> members;
+  members.reserve(count);
   for (std::size_t index = 0; index < count; ++index) {
-    if (!build(members.emplaceBack(), cursor, allowed)) {
+    if (!build(members.emplace_back(), cursor, allowed)) {
       return {};
     }
   }
-  if constexpr (std::is_same_v<Collection, Set>) {
-    const auto own = members.write();
-    return Set(
-        std::vector(std::make_move_iterator(own.begin()), std::make_move_iterator(own.end())));
-  } else {
-    return Array(std::move(members));
-  }
+  return Collection(std::move(members));
 }
 
 Value Decoder::dictionary(Cursor& cursor, std::size_t count, const ClassList& allowed) {
-  detail::CopyOnWrite<DictionaryEntry> members(count);
+  std::vector<DictionaryEntry> members;
+  members.reserve(count);
   for (std::size_t index = 0; index < count; ++index) {
-    DictionaryEntry& entry = members.emplaceBack();
+    DictionaryEntry& entry = members.emplace_back();
     if (!build(entry.key, cursor, allowed) || !build(entry.value, cursor, allowed)) {
       return {};
     }

@@ -1,23 +1,9 @@
 #include "orvane/platform/object/coder.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 namespace orvane {
-namespace {
-
-/// A copy of what `read` points to in `value`, which is about to go: its content is moved out,
-/// which spares a shared buffer a count up and a count down.
-template <class Read>
-auto takeFrom(Value& value, Read read) {
-  const auto* content = (std::as_const(value).*read)();
-  using Content = std::remove_cvref_t<decltype(*content)>;
-  return content != nullptr ? std::optional<Content>(std::move(*const_cast<Content*>(content)))
-                            : std::nullopt;
-}
-
-}  // namespace
 
 Coder::~Coder() = default;
 
@@ -55,9 +41,9 @@ void Coder::carry(std::string_view key, T& member, const ClassList& allowed, Rea
     encode(key, member);
     return;
   }
-  Value value = decode(key, allowed);
+  const Value value = decode(key, allowed);
   if constexpr (std::is_pointer_v<decltype((value.*read)())>) {
-    member = takeFrom(value, read);
+    member = copyOf((value.*read)());
     if (value.isPresent() && !member) {
       refuse(key);
     }

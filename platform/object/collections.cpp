@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <span>
 #include <utility>
 
 #include "orvane/platform/object/value.h"
@@ -13,16 +11,19 @@ namespace orvane {
 namespace {
 
 template <class T>
-using Storage = detail::CopyOnWrite<T>;
+using Storage = detail::CopyOnWrite<std::vector<T>>;
 
+template <class T>
+std::span<const T> itemsOf(const Storage<T>& storage) {
+  return storage.read() != nullptr ? std::span<const T>(*storage.read()) : std::span<const T>();
+}
+
+/// Spare capacity is given back, since a decoded collection is kept long and never grows.
 template <class T>
 void adopt(Storage<T>& storage, std::vector<T> items) {
   if (!items.empty()) {
-    Storage<T> own(items.size());
-    for (T& item : items) {
-      own.emplaceBack() = std::move(item);
-    }
-    storage = std::move(own);
+    items.shrink_to_fit();
+    storage.write() = std::move(items);
   }
 }
 
@@ -72,7 +73,7 @@ inline std::uint64_t leadingBytesOf(const Value& key) {
 /// Whether each key comes before the next. The leading bytes of each are read once, and mostly
 /// decide.
 template <class T, class KeyOf>
-bool isStrictlyOrdered(std::span<const T> items, KeyOf keyOf) {
+bool isStrictlyOrdered(const std::vector<T>& items, KeyOf keyOf) {
   std::uint64_t leading = items.empty() ? 0 : leadingBytesOf(keyOf(items.front()));
   for (std::size_t index = 1; index < items.size(); ++index) {
     const std::uint64_t next = leadingBytesOf(keyOf(items[index]));
@@ -89,7 +90,7 @@ bool isStrictlyOrdered(std::span<const T> items, KeyOf keyOf) {
 /// in order already, and costs one pass.
 template <class T, class KeyOf>
 void makeStrictlyOrdered(std::vector<T>& items, KeyOf keyOf) {
-  if (isStrictlyOrdered(std::span<const T>(items), keyOf)) {
+  if (isStrictlyOrdered(items, keyOf)) {
     return;
   }
 
@@ -156,94 +157,78 @@ bool isWhole(const DictionaryEntry& entry) {
   return entry.key.isPresent() && entry.value.isPresent();
 }
 
-const Value& keyOf(const DictionaryEntry& entry) { return entry.key; }
-
 template <class Entry>
-void store(Storage<DictionaryEntry>& entries, Entry&& entry) {
-  const auto items = entries.read();
-  if (items.empty() || compareKey(items.back().key, entry.key) < 0) {
-    entries.emplaceBack() = std::forward<Entry>(entry);
-  } else if (const Place place = locate(items, entry.key); place.isTaken) {
-    entries.write()[place.index].value = std::forward<Entry>(entry).value;
+void store(std::vector<DictionaryEntry>& entries, Entry&& entry) {
+  if (entries.empty() || compareKey(entries.back().key, entry.key) < 0) {
+    entries.push_back(std::forward<Entry>(entry));
+  } else if (const Place place = locate(entries, entry.key); place.isTaken) {
+    entries[place.index].value = std::forward<Entry>(entry).value;
   } else {
-    entries.insert(place.index, std::forward<Entry>(entry));
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place.index),
+                   std::forward<Entry>(entry));
   }
 }
 
 }  // namespace
 
-Array::Array(std::initializer_list<Value> elements) : elements_(elements.size()) {
-  for (const Value& element : elements) {
-    elements_.emplaceBack() = element;
-  }
-}
+Array::Array(std::initializer_list<Value> elements) : Array(std::vector<Value>(elements)) {}
 
 Array::Array(std::vector<Value> elements) { adopt(elements_, std::move(elements)); }
 
-std::size_t Array::size() const { return elements_.read().size(); }
-const Value* Array::begin() const { return elements_.read().data(); }
+std::size_t Array::size() const { return itemsOf(elements_).size(); }
+const Value* Array::begin() const { return itemsOf(elements_).data(); }
 const Value* Array::end() const { return begin() + size(); }
 
 const Value& Array::operator[](std::size_t index) const {
-  const auto elements = elements_.read();
+  const auto elements = itemsOf(elements_);
   return index < elements.size() ? elements[index] : absentValue();
 }
 
-Array::Array(detail::CopyOnWrite<Value>&& elements) : elements_(std::move(elements)) {}
-
-void Array::append(Value element) { elements_.emplaceBack() = std::move(element); }
+void Array::append(Value element) { elements_.write().push_back(std::move(element)); }
 
 Dictionary::Dictionary(std::initializer_list<DictionaryEntry> entries) {
-  entries_.reserve(entries.size());
+  auto& own = entries_.write();
+  own.reserve(entries.size());
   for (const DictionaryEntry& entry : entries) {
     if (isWhole(entry)) {
-      store(entries_, entry);
+      store(own, entry);
     }
   }
 }
 
 Dictionary::Dictionary(std::vector<DictionaryEntry> entries) {
   std::erase_if(entries, [](const DictionaryEntry& entry) { return !isWhole(entry); });
-  makeStrictlyOrdered(entries, keyOf);
+  makeStrictlyOrdered(entries,
+                      [](const DictionaryEntry& entry) -> const Value& { return entry.key; });
   adopt(entries_, std::move(entries));
 }
 
-Dictionary::Dictionary(detail::CopyOnWrite<DictionaryEntry>&& entries) {
-  const auto items = entries.read();
-  if (std::ranges::all_of(items, isWhole) && isStrictlyOrdered(items, keyOf)) {
-    entries_ = std::move(entries);
-  } else {
-    const auto own = entries.write();
-    *this = Dictionary(
-        std::vector(std::make_move_iterator(own.begin()), std::make_move_iterator(own.end())));
-  }
-}
-
-std::size_t Dictionary::size() const { return entries_.read().size(); }
-const DictionaryEntry* Dictionary::begin() const { return entries_.read().data(); }
+std::size_t Dictionary::size() const { return itemsOf(entries_).size(); }
+const DictionaryEntry* Dictionary::begin() const { return itemsOf(entries_).data(); }
 const DictionaryEntry* Dictionary::end() const { return begin() + size(); }
 
 const Value& Dictionary::operator[](std::string_view key) const {
-  return lookUp(entries_.read(), key);
+  return lookUp(itemsOf(entries_), key);
 }
 
 const Value& Dictionary::valueForKey(const Value& key) const {
-  return lookUp(entries_.read(), key);
+  return lookUp(itemsOf(entries_), key);
 }
 
 void Dictionary::set(Value key, Value value) {
   if (DictionaryEntry entry{std::move(key), std::move(value)}; isWhole(entry)) {
-    store(entries_, std::move(entry));
+    store(entries_.write(), std::move(entry));
   }
 }
 
 void Dictionary::remove(const Value& key) {
-  if (const Place place = locate(entries_.read(), key); place.isTaken) {
-    entries_.erase(place.index);
+  if (const Place place = locate(itemsOf(entries_), key); place.isTaken) {
+    auto& entries = entries_.write();
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(place.index));
   }
 }
 
-void Dictionary::reserve(std::size_t count) { entries_.reserve(count); }
+void Dictionary::reserve(std::size_t count) { entries_.write().reserve(count); }
 
 Set::Set(std::initializer_list<Value> members) : Set(std::vector<Value>(members)) {}
 

@@ -38,8 +38,6 @@ class ORVANE_EXPORT Array {
   Array() = default;
   Array(std::initializer_list<Value> elements);
   explicit Array(std::vector<Value> elements);
-  /// Takes elements that were built in place, without a copy.
-  explicit Array(detail::CopyOnWrite<Value>&& elements);
 
   std::size_t size() const;
   bool empty() const { return size() == 0; }
@@ -54,7 +52,7 @@ class ORVANE_EXPORT Array {
   bool operator==(const Array& other) const;
 
  private:
-  detail::CopyOnWrite<Value> elements_;
+  detail::CopyOnWrite<std::vector<Value>> elements_;
 };
 
 /// A map from values of any kind to values, enumerated in the order of its keys. It never holds an
@@ -65,9 +63,6 @@ class ORVANE_EXPORT Dictionary {
   Dictionary(std::initializer_list<DictionaryEntry> entries);
   /// O(n log n), where n calls of set() may be quadratic. Of two equal keys the later one holds.
   explicit Dictionary(std::vector<DictionaryEntry> entries);
-  /// The same for entries that were built in place. They are taken without a copy when they are
-  /// in order, as those of an archive are.
-  explicit Dictionary(detail::CopyOnWrite<DictionaryEntry>&& entries);
 
   std::size_t size() const;
   bool empty() const { return size() == 0; }
@@ -87,7 +82,7 @@ class ORVANE_EXPORT Dictionary {
   bool operator==(const Dictionary& other) const;
 
  private:
-  detail::CopyOnWrite<DictionaryEntry> entries_;
+  detail::CopyOnWrite<std::vector<DictionaryEntry>> entries_;
 };
 
 /// Distinct values, enumerated in their order. It never holds an absent value.

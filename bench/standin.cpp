@@ -30,6 +30,7 @@
 #include "standin/catalogue_script.h"
 #include "standin/fixture_services.h"
 #include "standin/lock_files.h"
+#include "standin/peer.h"
 
 namespace orvane::bench {
 namespace {
@@ -182,7 +183,9 @@ class CatalogueReplies {
   std::size_t heldCount_ = 0;
 };
 
+/// Waits as a service's connection does; see standin::awaitBytes().
 bool receiveAll(std::span<std::uint8_t> bytes) {
+  standin::awaitBytes(STDIN_FILENO);
   return recv(STDIN_FILENO, bytes.data(), bytes.size(), MSG_WAITALL) == std::ssize(bytes);
 }
 
@@ -194,6 +197,7 @@ bool sendAll(std::span<const std::uint8_t> bytes) {
 bool receivePipelined(std::span<std::uint8_t> bytes) {
   constexpr std::size_t kMostRead = std::size_t{64} << 10;
   while (!bytes.empty()) {
+    standin::awaitBytes(STDIN_FILENO);
     const ssize_t size = recv(STDIN_FILENO, bytes.data(), std::min(bytes.size(), kMostRead), 0);
     if (size <= 0) {
       return false;

@@ -11,6 +11,13 @@
 
 namespace orvane::standin {
 
+/// Returns once bytes, the end of the stream or an error can be read from `socket`.
+///
+/// A daemon's loop waits so, for input alone. A read that blocks instead is also woken each time
+/// the client takes a reply, since that frees room to send: with both on one processor, that wake
+/// takes the processor from a client that works on its reply, for nothing.
+void awaitBytes(int socket);
+
 /// The service's end of one client's socket. One thread receives; any may send or hang up.
 class Peer {
  public:
@@ -19,7 +26,10 @@ class Peer {
   const Descriptor& descriptor() const { return socket_.descriptor(); }
 
   /// Waits for bytes and appends the frames they complete. False when no more can come.
-  bool receive(std::vector<Frame>& frames) { return socket_.receive(Blocking::kYes, frames); }
+  bool receive(std::vector<Frame>& frames) {
+    awaitBytes(descriptor().number());
+    return socket_.receive(Blocking::kYes, frames);
+  }
 
   /// Blocks until the client has taken all of the bytes, and then all of `rest`, or has gone.
   void send(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> rest = {}) {

@@ -1,4 +1,5 @@
 #include <endian.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 
 #include "orvane/platform/object/class_list.h"
 #include "platform/archive/cbor.h"
+#include "platform/system/system_call.h"
 #include "standin/peer.h"
 #include "standin/service.h"
 
@@ -30,6 +32,11 @@ FrameStart replyStart(std::uint64_t serial, std::size_t replySize) {
 }
 
 }  // namespace
+
+void awaitBytes(int socket) {
+  pollfd waited{.fd = socket, .events = POLLIN, .revents = 0};
+  retryInterrupted([&] { return poll(&waited, 1, -1); });
+}
 
 std::vector<std::uint8_t> frameBytes(FrameKind kind, std::uint64_t serial,
                                      const Dictionary& message) {

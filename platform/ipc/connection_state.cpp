@@ -15,8 +15,11 @@ constexpr std::size_t kBatchingThreshold = 16;
 constexpr std::chrono::milliseconds kFirstRetryDelay{1};
 constexpr std::chrono::milliseconds kLongestRetryDelay{128};
 
-/// Blocking calls that end within this time of one another are frequent.
-constexpr std::chrono::microseconds kFrequentCallInterval{200};
+/// Blocking calls that end within this time of one another are frequent. Keeping the socket for the
+/// next call saves the two system calls that take it from the I/O thread and give it back, 2 to 4 µs
+/// when the caches are cold; keeping it in vain costs a reminder. At half the reminder's delay, the
+/// next call mostly comes before the reminder.
+constexpr auto kFrequentCallInterval = SocketWatch::kReminderDelay / 2;
 
 Incoming unsendable(const Ref<Error>& cause) {
   return {.error = makeConnectionError(ConnectionError::kUnsendable, cause)};

@@ -4,7 +4,8 @@
 // Its time counts against the library, as a daemon's would. It validates every frame, reads what
 // the request asks for and about, and hangs up on one that it does not expect. It builds no record
 // of a request, and its replies are encoded once, beforehand: it is the library that is measured.
-// Of each kind of exchange it keeps the last, so that bare ones can move as many bytes.
+// It waits for input as a daemon's loop does, in bare exchanges as in served ones. Of each kind of
+// exchange it keeps the last, so that bare ones can move as many bytes.
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -15,10 +15,10 @@ constexpr std::size_t kBatchingThreshold = 16;
 constexpr std::chrono::milliseconds kFirstRetryDelay{1};
 constexpr std::chrono::milliseconds kLongestRetryDelay{128};
 
-/// Blocking calls that end within this time of one another are frequent. Keeping the socket for the
-/// next call saves the two system calls that take it from the I/O thread and give it back, 2 to 4 µs
-/// when the caches are cold; keeping it in vain costs a reminder. At half the reminder's delay, the
-/// next call mostly comes before the reminder.
+/// Blocking calls that end within this time of one another are frequent. Keeping the socket from
+/// the I/O thread for the next call saves two system calls, 2 to 4 µs when the caches are cold.
+/// Each spell of keeping ends with a reminder, which wakes the I/O thread to take the socket back.
+/// At half the reminder's delay, the next call mostly comes before it.
 constexpr auto kFrequentCallInterval = SocketWatch::kReminderDelay / 2;
 
 Incoming unsendable(const Ref<Error>& cause) {
@@ -208,11 +208,12 @@ void Connection::State::read(Lock& lock, Blocking blocking) {
 }
 
 void Connection::State::keepLinkIfCallsAreFrequent() {
-  if (!link_ || link_->isKept) {
+  if (!link_) {
     return;
   }
   const auto now = std::chrono::steady_clock::now();
-  if (now - std::exchange(link_->lastBlockingCall, now) < kFrequentCallInterval) {
+  const bool isFrequent = now - std::exchange(link_->lastBlockingCall, now) < kFrequentCallInterval;
+  if (isFrequent && !link_->isKept) {
     link_->isKept = true;
     link_->watch->remind();
   }

@@ -51,6 +51,25 @@ std::uint8_t* put(std::uint8_t* at, std::span<const std::uint8_t> bytes) {
   return at + bytes.size();
 }
 
+/// Writes the key, whose size is known as the library is built.
+template <Key key>
+std::uint8_t* putKey(std::uint8_t* at) {
+  static constexpr EncodedKey kKey = kKeys[key];
+  std::memcpy(at, kKey.bytes().data(), kKey.size());
+  return at + kKey.size();
+}
+
+/// Writes the entry for `key`, or nothing when `text` is absent.
+template <Key key>
+std::uint8_t* putEntry(std::uint8_t* at, const AssetRequest::Text& text) {
+  if (!text) {
+    return at;
+  }
+  at = storeHead(putKey<key>(at), cbor::Major::kText, text->size());
+  std::memcpy(at, text->data(), text->size());
+  return at + text->size();
+}
+
 /// What keeps `text` from being encoded, if anything.
 const ArchiveFault* faultOf(std::string_view text) {
   return text.size() > kMaxEncodedSize ? &kTooManyBytes
@@ -87,18 +106,14 @@ AssetRequest::AssetRequest(ZVVyxCommand command, Text assetType, Text assetId, T
   }
   std::uint8_t* const start = spilled_ ? spilled_.get() : held_.data();
   std::uint8_t* at = start;
-  for (std::size_t key = kAssetId; key < kMessageAction; ++key) {
-    if (const Text& text = texts[key]) {
-      at = put(at, kKeys[key].bytes());
-      at = storeHead(at, cbor::Major::kText, text->size());
-      at = put(at, {reinterpret_cast<const std::uint8_t*>(text->data()), text->size()});
-      ++count_;
-    }
-  }
+  at = putEntry<kAssetId>(at, texts[kAssetId]);
+  at = putEntry<kAssetType>(at, texts[kAssetType]);
+  at = putEntry<kPurpose>(at, texts[kPurpose]);
   stampsAt_ = static_cast<std::size_t>(at - start);
-  at = put(at, kKeys[kMessageAction].bytes());
+  at = putKey<kMessageAction>(at);
   at = storeHead(at, cbor::Major::kUnsigned, command);
-  ++count_;
+  count_ = 1 + static_cast<std::size_t>(assetId.has_value()) + assetType.has_value() +
+           purpose.has_value();
   size_ = static_cast<std::size_t>(at - start);
 }
 
@@ -108,12 +123,15 @@ bool AssetRequest::appendTo(std::vector<std::uint8_t>& out, const Stamps& stamps
     setOut(error, fault_);
     return false;
   }
-  appendHead(out, cbor::Major::kMap, count_ + stamps.count());
+  std::uint8_t head[kMostHeadBytes];
+  const std::size_t headSize =
+      static_cast<std::size_t>(storeHead(head, cbor::Major::kMap, count_ + stamps.count()) - head);
   // One step for the room, then plain copies.
   const std::span<const std::uint8_t> own = bytes();
   const std::size_t start = out.size();
-  out.resize(start + own.size() + stamps.bytes().size());
-  std::uint8_t* at = put(out.data() + start, own.first(stampsAt_));
+  out.resize(start + headSize + own.size() + stamps.bytes().size());
+  std::uint8_t* at = put(out.data() + start, {head, headSize});
+  at = put(at, own.first(stampsAt_));
   at = put(at, stamps.bytes());
   put(at, own.subspan(stampsAt_));
   return true;

@@ -395,7 +395,7 @@ void appendHead(std::vector<std::uint8_t>& out, cbor::Major major, std::uint64_t
   }
 }
 
-std::uint8_t* storeHead(std::uint8_t* target, cbor::Major major, std::uint64_t argument) {
+std::uint8_t* storeLongHead(std::uint8_t* target, cbor::Major major, std::uint64_t argument) {
   const cbor::Head head = cbor::shortestHead(major, argument);
   cbor::store(head, target);
   return target + 1 + cbor::argumentSize(head.info);

@@ -37,7 +37,23 @@ void appendHead(std::vector<std::uint8_t>& out, cbor::Major major, std::uint64_t
 /// The most bytes that a head takes.
 inline constexpr std::size_t kMostHeadBytes = 9;
 
-/// The same, written at `target`, which has room for kMostHeadBytes. Returns the end of the head.
-std::uint8_t* storeHead(std::uint8_t* target, cbor::Major major, std::uint64_t argument);
+/// storeHead(), out of line, for an argument of any size.
+std::uint8_t* storeLongHead(std::uint8_t* target, cbor::Major major, std::uint64_t argument);
+
+/// What appendHead() appends, written at `target`, which has room for kMostHeadBytes. Returns the
+/// end of the head. Inline for the counts and lengths of a byte, which most heads hold.
+[[gnu::always_inline]] inline std::uint8_t* storeHead(std::uint8_t* target, cbor::Major major,
+                                                      std::uint64_t argument) {
+  if (argument < cbor::kOneByte) {
+    *target = cbor::firstByte(major, static_cast<std::uint8_t>(argument));
+    return target + 1;
+  }
+  if (argument <= 0xff) {
+    target[0] = cbor::firstByte(major, cbor::kOneByte);
+    target[1] = static_cast<std::uint8_t>(argument);
+    return target + 2;
+  }
+  return storeLongHead(target, major, argument);
+}
 
 }  // namespace orvane

@@ -135,13 +135,16 @@ void Encoded::decodeEntries(std::span<const std::string_view> keys, std::span<Va
     } else {
       cursor.skip();
     }
-    cbor::Cursor value = cursor;
-    cursor.skip();
     if (index == keys.size()) {
+      cursor.skip();
       continue;
     }
-    Value built;
-    if (!cbor::Decoder::buildPlain(built, value, allowed)) {
+    // The first value for a key is built in its place; a later one replaces it only once built.
+    Value later;
+    Value& built = found[index].isPresent() ? later : found[index];
+    if (!cbor::Decoder::buildPlain(built, cursor, allowed)) {
+      cbor::Cursor value = cursor;
+      cursor.skip();
       built = cbor::Decoder(buffer_).value(value, allowed);
     }
     if (!built.isPresent()) {
@@ -152,7 +155,9 @@ void Encoded::decodeEntries(std::span<const std::string_view> keys, std::span<Va
         found[same] = built;
       }
     }
-    found[index] = std::move(built);
+    if (&built == &later) {
+      found[index] = std::move(later);
+    }
   }
 }
 

@@ -181,18 +181,22 @@ class Decoder::RecordReader final : public Coder {
     return number;
   }
 
-  OptionalString decodeString(std::string_view key) override {
+  void decodeString(std::string_view key, OptionalString& member) override {
     std::optional<Cursor> cursor = find(key);
     if (!cursor) {
-      return std::nullopt;
+      member.reset();
+    } else if (cursor->major() != Major::kText) {
+      member = decode(key, classes<std::string>()).string();
+    } else {
+      const char* start = cursor->position();
+      const std::string_view text = cursor->string();
+      if (member) {
+        member->assign(text);
+      } else {
+        member.emplace(text);
+      }
+      passed(start, *cursor);
     }
-    if (cursor->major() != Major::kText) {
-      return decode(key, classes<std::string>()).string();
-    }
-    const char* start = cursor->position();
-    OptionalString text(std::in_place, cursor->string());
-    passed(start, *cursor);
-    return text;
   }
 
   Dictionary decodeEntries(std::string_view key, const ClassList& allowed) override {

@@ -21,8 +21,8 @@ Dictionary Coder::decodeEntries(std::string_view /*key*/, const ClassList& /*all
   return {};
 }
 
-OptionalString Coder::decodeString(std::string_view key) {
-  return decode(key, classes<std::string>()).string();
+void Coder::decodeString(std::string_view key, OptionalString& member) {
+  member = decode(key, classes<std::string>()).string();
 }
 
 Value Coder::decodeNumber(std::string_view key) { return decode(key, classes<Number>()); }
@@ -91,7 +91,7 @@ void Coder::field(std::string_view key, double& member) {
 
 void Coder::field(std::string_view key, OptionalString& member) {
   if (isDecoding_) {
-    member = decodeString(key);
+    decodeString(key, member);
   } else {
     encodeText(key, member);
   }

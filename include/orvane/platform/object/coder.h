@@ -119,9 +119,9 @@ class ORVANE_EXPORT Coder {
   /// The value under `key`; none when it is missing, or refused, which calls refuse().
   virtual Value decode(std::string_view key, const ClassList& allowed);
   virtual Dictionary decodeEntries(std::string_view key, const ClassList& allowed);
-  /// What decode() gives for a list of strings alone, for a reader that can make the string
-  /// without making a Value first.
-  virtual OptionalString decodeString(std::string_view key);
+  /// Sets `member` to what decode() gives for a list of strings alone, for a reader that can make
+  /// the string in place without making a Value first.
+  virtual void decodeString(std::string_view key, OptionalString& member);
   /// What decode() gives for Number's allow-list, for a reader that can read a flag or number
   /// straight from its archive.
   virtual Value decodeNumber(std::string_view key);

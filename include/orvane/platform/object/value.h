@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -277,8 +278,33 @@ class ORVANE_EXPORT Value {
     std::array<char, 23> characters;
     std::uint8_t size;
 
-    void assign(std::string_view text) {
-      size = static_cast<std::uint8_t>(text.copy(characters.data(), text.size()));
+    /// `text` fits. It is copied as two pieces that may overlap, rather than by a call of
+    /// memcpy(), which costs more than the copy for texts this short.
+    [[gnu::always_inline]] void assign(std::string_view text) {
+      const std::size_t length = text.size();
+      size = static_cast<std::uint8_t>(length);
+      if (length >= 16) {
+        copyPieces<16>(text);
+      } else if (length >= 8) {
+        copyPieces<8>(text);
+      } else if (length >= 4) {
+        copyPieces<4>(text);
+      } else {
+        for (std::size_t at = 0; at < length; ++at) {
+          characters[at] = text[at];
+        }
+      }
+    }
+
+    /// Copies the first and the last `Piece` bytes of a `text` of `Piece` to 2 * `Piece` bytes.
+    template <std::size_t Piece>
+    [[gnu::always_inline]] void copyPieces(std::string_view text) {
+      std::array<char, Piece> first;
+      std::array<char, Piece> last;
+      std::memcpy(first.data(), text.data(), Piece);
+      std::memcpy(last.data(), text.data() + text.size() - Piece, Piece);
+      std::memcpy(characters.data(), first.data(), Piece);
+      std::memcpy(characters.data() + text.size() - Piece, last.data(), Piece);
     }
   };
 

@@ -100,7 +100,13 @@ bool Value::isNumber() const {
   return kind() == Kind::kBoolean || kind() == Kind::kInteger || kind() == Kind::kReal;
 }
 
-bool Value::boolValue() const { return doubleValue() != 0; }
+bool Value::boolValue() const {
+  // An integer's bits are zero exactly when it is, whether it is read as signed or unsigned.
+  if (kind_ == Kind::kBoolean || kind_ == Kind::kInteger) {
+    return plain_.integer != 0;
+  }
+  return doubleValue() != 0;
+}
 
 std::int64_t Value::integerValue() const {
   if (kind_ == Kind::kReal) {

@@ -27,9 +27,6 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Kind::kObject)> 
 /// The peer chooses a refused class's name, so an error quotes no more of it than this.
 constexpr std::size_t kMaxQuotedName = 80;
 
-/// Room for the keys of the largest records, with those of the records around them.
-constexpr std::size_t kUsualKeyCount = 48;
-
 /// The fewest bytes of a collection that is kept for sharing: below that, building it again costs
 /// little more than finding it.
 constexpr std::size_t kMinSharedSize = 128;
@@ -465,7 +462,6 @@ Value Decoder::record(Cursor& cursor, const ClassList& allowed) {
   }
   Ref<Archivable> record = recordClass->create();
   ++recordCount_;
-  keys_.reserve(kUsualKeyCount);
   RecordReader reader(*this, className, cursor);
   record->code(reader);
   reader.finish();
@@ -490,6 +486,15 @@ void Decoder::remember(std::string_view bytes, std::uint32_t kinds, const Value&
     built_[nextBuilt_] = {.bytes = bytes, .kinds = kinds, .value = built};
     nextBuilt_ = (nextBuilt_ + 1) % built_.size();
   }
+}
+
+void Decoder::Keys::grow() {
+  if (slots_ == inline_.data()) {
+    spilled_.assign(inline_.begin(), inline_.end());
+  }
+  capacity_ *= 2;
+  spilled_.resize(capacity_);
+  slots_ = spilled_.data();
 }
 
 Value Decoder::refuse(std::string_view what) {

@@ -86,10 +86,51 @@ class Decoder {
   const Built* repeated(const char* start, const ClassList& allowed) const;
   void remember(std::string_view bytes, std::uint32_t kinds, const Value& built);
 
+  /// A stack of keys that holds the usual number in the decoder itself, so that reading records
+  /// takes no memory for them. Keys are reached by their index, which outlasts a move to the heap.
+  class Keys {
+   public:
+    Keys() = default;
+    Keys(const Keys&) = delete;
+    Keys& operator=(const Keys&) = delete;
+
+    std::size_t size() const { return size_; }
+    std::string_view operator[](std::size_t index) const {
+      return {slots_[index].data, slots_[index].size};
+    }
+    std::string_view emplace_back(std::string_view key) {
+      if (size_ == capacity_) {
+        grow();
+      }
+      slots_[size_++] = {key.data(), key.size()};
+      return key;
+    }
+    /// Drops the keys from `size` on.
+    void resize(std::size_t size) { size_ = size; }
+
+   private:
+    /// Room for the keys of the largest records, with those of the records around them.
+    static constexpr std::size_t kInlineCount = 48;
+
+    /// A view that is left unset until it is used.
+    struct Slot {
+      const char* data;
+      std::size_t size;
+    };
+
+    void grow();
+
+    std::array<Slot, kInlineCount> inline_;
+    std::vector<Slot> spilled_;
+    Slot* slots_ = inline_.data();
+    std::size_t size_ = 0;
+    std::size_t capacity_ = kInlineCount;
+  };
+
   const Data& buffer_;
   /// The keys seen so far of the records being read, outermost first. Each key's value lies right
   /// behind it.
-  std::vector<std::string_view> keys_;
+  Keys keys_;
   /// The kind or class that was refused last.
   std::string_view refused_;
   /// Set once a record has failed the decode: its class and the key at fault.

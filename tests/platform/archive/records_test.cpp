@@ -50,6 +50,22 @@ struct Wide : Record<Wide> {
   }
 };
 
+/// A record inside another, whose reader first asks for a key that is never there, and so reads
+/// the others from the keys it has kept.
+struct Link : Record<Link> {
+  Ref<Link> inner;
+  std::int64_t number = 0;
+  OptionalString name;
+
+  void code(Coder& coder) override {
+    OptionalString absent;
+    coder.field("absent", absent);
+    coder.field("inner", inner);
+    coder.field("number", number);
+    coder.field("name", name);
+  }
+};
+
 /// A field of each type that is archived as a number, with the keys in the order of a dictionary.
 struct Numbers : Record<Numbers> {
   bool flag = true;
@@ -112,6 +128,26 @@ TEST(Records, ManyFieldsTakeALongerHead) {
   ASSERT_TRUE(decoded.isPresent());
   EXPECT_EQ((*decoded.array())[0].object<Wide>()->numbers, wide->numbers);
   EXPECT_EQ((*decoded.array())[1], "after");
+}
+
+TEST(Records, RecordsDeepInsideOneAnotherKeepAllTheirKeys) {
+  // More keys in all than a decoder keeps at hand.
+  constexpr std::int64_t kDepth = 40;
+  Ref<Link> outer;
+  for (std::int64_t depth = kDepth; depth > 0; --depth) {
+    auto link = std::make_shared<Link>();
+    link->inner = std::move(outer);
+    link->number = depth;
+    link->name = "link number " + std::to_string(depth);
+    outer = std::move(link);
+  }
+  std::int64_t depth = 0;
+  for (auto link = unarchive<Link>(*archive(outer)); link != nullptr; link = link->inner) {
+    ++depth;
+    EXPECT_EQ(link->number, depth);
+    EXPECT_EQ(link->name, "link number " + std::to_string(depth));
+  }
+  EXPECT_EQ(depth, kDepth);
 }
 
 TEST(Records, AListAdmitsSubclassesAndNothingElse) {

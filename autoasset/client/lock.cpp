@@ -64,7 +64,7 @@ ZVAutoAsset::_lockContent(OptionalString reason, Ref<ZVAutoAssetPolicy> usagePol
   auto proxy =
       channel().progressProxy(kProgressTexts, std::move(progressQueue), std::move(progress));
 
-  auto read = [self = shared_from_this()](const Reply& reply)
+  auto read = [self = this](const Reply& reply)
       -> Outcome<Ref<ZVAutoAssetSelector>, bool, std::optional<Url>, Ref<ZVAutoAssetStatus>> {
     const auto found = reply.record<ZVAutoAssetInfoFound>("found");
     if (!found) {
@@ -95,6 +95,7 @@ ZVAutoAsset::_lockContent(OptionalString reason, Ref<ZVAutoAssetPolicy> usagePol
                   .proxy = std::move(proxy)},
       .read = std::move(read),
       .resultsOnFailure = {selector_, false, std::nullopt, nullptr},
+      .owner = shared_from_this(),
   };
 }
 

@@ -162,6 +162,7 @@ class Channel {
         : Exchange(std::move(call.request)),
           read_(std::move(call.read)),
           resultsOnFailure_(std::move(call.resultsOnFailure)),
+          owner_(std::move(call.owner)),
           finish_(std::move(finish)) {}
 
    private:
@@ -184,6 +185,7 @@ class Channel {
 
     std::function<Outcome<Results...>(const Reply&)> read_;
     std::tuple<Results...> resultsOnFailure_;
+    Ref<const void> owner_;
     Finish finish_;
   };
 

@@ -120,6 +120,9 @@ struct Call {
   /// Runs on the channel's private state queue. What it captures lives until the request has ended.
   std::function<Outcome<Results...>(const Reply&)> read;
   std::tuple<Results...> resultsOnFailure = {};
+  /// Lives as long as `read`, which may then refer to it by a plain pointer: a block that holds
+  /// no more than a pointer takes no memory.
+  Ref<const void> owner;
 };
 
 }  // namespace orvane

@@ -39,11 +39,14 @@ constexpr ReplyReading<ZVOperationResult> kConfig{
     .errorRecord = "Error on the config download reply for %{public}@, response: %ld (%{public}@)",
 };
 
+/// `assetType` is the asset's own, which never changes: sharing it takes no memory.
 template <class Result>
-ZVReplyHandler replyHandler(const ReplyReading<Result>& reading, const OptionalString& assetType,
+ZVReplyHandler replyHandler(const ReplyReading<Result>& reading,
+                            Ref<const OptionalString> assetType,
                             std::function<void(Result)> completion) {
-  return [&reading, assetType, completion = std::move(completion)](const Value& reply) {
-    const Result result = reading.readFrom(reply, assetType);
+  return [&reading, assetType = std::move(assetType),
+          completion = std::move(completion)](const Value& reply) {
+    const Result result = reading.readFrom(reply, *assetType);
     if (completion) {
       completion(result);
     }
@@ -76,7 +79,7 @@ void ZVAsset::cancelDownload(CancelCompletion completion) const {
     return;
   }
   _ZVsendCancelDownload(assetType(), assetId_, purpose(),
-                        replyHandler(kCancel, assetType(), std::move(completion)));
+                        replyHandler(kCancel, assetType_, std::move(completion)));
 }
 
 ZVCancelDownloadResult ZVAsset::cancelDownloadSync() const {
@@ -98,7 +101,7 @@ void ZVAsset::purge(PurgeCompletion completion) const {
     return;
   }
   _ZVsendPurgeAsset(assetType(), assetId_, state(),
-                    replyHandler(kPurge, assetType(), std::move(completion)));
+                    replyHandler(kPurge, assetType_, std::move(completion)));
 }
 
 void ZVAsset::purgeWithError(PurgeCompletionWithError completion) const {
@@ -131,7 +134,7 @@ void ZVAsset::configDownload(const Ref<ZVDownloadConfig>& config,
     return;
   }
   _ZVsendConfigDownload(assetType(), assetId_, purpose(), config,
-                        replyHandler(kConfig, assetType(), std::move(completion)));
+                        replyHandler(kConfig, assetType_, std::move(completion)));
 }
 
 ZVOperationResult ZVAsset::configDownloadSync(const Ref<ZVDownloadConfig>& config) const {

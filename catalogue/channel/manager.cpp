@@ -157,7 +157,7 @@ void ZVVyxManager::sendAsync(Request request, ZVReplyHandler clientHandler,
   auto* exchange = new Exchange{.request = std::move(request),
                                 .clientHandler = std::move(clientHandler),
                                 .taskDescriptor = std::move(taskDescriptor)};
-  stateQueue_->async([this, exchange] { send(exchange); });
+  stateQueue_->runNowOrAsync([this, exchange] { send(exchange); });
 }
 
 void ZVVyxManager::ensureConnection() {

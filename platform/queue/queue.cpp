@@ -72,6 +72,8 @@ class ConcurrentQueue final : public Queue {
     const Visit visit(*this);
     task();
   }
+
+  bool runIfIdle(const Task& /*task*/) override { return false; }
 };
 
 /// One thread at a time has the queue's turn: a worker, which keeps it for as long as tasks follow
@@ -121,6 +123,8 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
   class Turn {
    public:
     explicit Turn(SerialQueue& queue) : queue_(queue.shared_from_this()) { queue.awaitTurn(); }
+    /// For a turn that the caller has already taken.
+    Turn(SerialQueue& queue, std::adopt_lock_t /*taken*/) : queue_(queue.shared_from_this()) {}
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
     ~Turn() {
@@ -140,6 +144,17 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
     const Turn turn(*this);
     const Visit visit(*this);
     task();
+  }
+
+  bool runIfIdle(const Task& task) override {
+    // A caller on this queue finds it taken.
+    if (unsigned idle = 0; !state_.compare_exchange_strong(idle, kTaken)) {
+      return false;
+    }
+    const Turn turn(*this, std::adopt_lock);
+    const Visit visit(*this);
+    task();
+    return true;
   }
 
   void awaitTurn() {

@@ -55,6 +55,17 @@ class ORVANE_EXPORT Queue {
     }
   }
 
+  /// Runs `task` at once on the calling thread, as sync() would, when this is a serial queue that
+  /// is idle; otherwise hands it to async(). Either way it comes after every item handed in before
+  /// it, and before those handed in after it returns. For a short task that never blocks, which it
+  /// spares a hop to another thread.
+  template <class Function>
+  void runNowOrAsync(Function&& task) {
+    if (!runIfIdle(std::ref(task))) {
+      async(std::forward<Function>(task));
+    }
+  }
+
   /// Whether the calling thread is inside an item of this queue, however many sync() calls deep.
   bool isCurrent() const;
 
@@ -70,6 +81,8 @@ class ORVANE_EXPORT Queue {
 
  private:
   virtual void runSynchronously(const Task& task) = 0;
+  /// False, with nothing run, unless the queue could be taken at once.
+  virtual bool runIfIdle(const Task& task) = 0;
 
   std::string label_;
 };

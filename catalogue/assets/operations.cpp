@@ -41,7 +41,7 @@ constexpr ReplyReading<ZVOperationResult> kConfig{
 
 /// `assetType` is the asset's own, which never changes: sharing it takes no memory.
 template <class Result>
-ZVReplyHandler replyHandler(const ReplyReading<Result>& reading,
+auto replyHandler(const ReplyReading<Result>& reading,
                             Ref<const OptionalString> assetType,
                             std::function<void(Result)> completion) {
   return [&reading, assetType = std::move(assetType),
@@ -78,8 +78,9 @@ void ZVAsset::cancelDownload(CancelCompletion completion) const {
     post(*_getClientCallbackQueue(), std::move(completion), *refusal);
     return;
   }
-  _ZVsendCancelDownload(assetType(), assetId_, purpose(),
-                        replyHandler(kCancel, assetType_, std::move(completion)));
+  // As _ZVsendCancelDownload() sends it, with the handler kept beside the request.
+  _getCommsManager().sendAsync(AssetRequest(ZV_CANCEL_DOWNLOAD, assetType(), assetId_, purpose()),
+                               replyHandler(kCancel, assetType_, std::move(completion)));
 }
 
 ZVCancelDownloadResult ZVAsset::cancelDownloadSync() const {

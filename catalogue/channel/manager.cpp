@@ -50,20 +50,6 @@ struct ZVVyxConnection {
   Connection connection;
 };
 
-/// One asynchronous request, handed from queue to queue until it completes.
-struct ZVVyxManager::Exchange {
-  Request request;
-  ZVReplyHandler clientHandler;
-  OptionalString taskDescriptor;
-  bool mayResend = true;
-
-  /// What it was sent on. A connection that is dropped stays open for its requests in flight.
-  Ref<ZVVyxConnection> connection;
-  /// The manager's count when it was sent.
-  std::uint64_t connectionRetryCount = 0;
-  Incoming answer;
-};
-
 namespace {
 
 /// @name The request as it was sent, for the log
@@ -152,11 +138,12 @@ Incoming ZVVyxManager::exchangeSync(Held& request, std::string_view loggingName)
 
 void ZVVyxManager::sendAsync(Request request, ZVReplyHandler clientHandler,
                              OptionalString taskDescriptor) {
-  setClientName(request);
+  start(new HandledExchange<ZVReplyHandler>(std::move(request), std::move(clientHandler),
+                                            std::move(taskDescriptor)));
+}
 
-  auto* exchange = new Exchange{.request = std::move(request),
-                                .clientHandler = std::move(clientHandler),
-                                .taskDescriptor = std::move(taskDescriptor)};
+void ZVVyxManager::start(Exchange* exchange) {
+  setClientName(exchange->request);
   stateQueue_->runNowOrAsync([this, exchange] { send(exchange); });
 }
 
@@ -254,8 +241,8 @@ void ZVVyxManager::complete(Exchange* exchange) {
   if (owned->taskDescriptor) {
     progress_.removeProgressHandler(std::move(*owned->taskDescriptor));
   }
-  if (owned->clientHandler) {
-    owned->clientHandler(replyOf(owned->answer));
+  if (owned->hasHandler()) {
+    owned->callHandler(replyOf(owned->answer));
   }
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -40,6 +42,13 @@ class ZVVyxManager {
   /// The reply to a request with a task descriptor ends that task's progress callbacks.
   void sendAsync(Request request, ZVReplyHandler clientHandler,
                  OptionalString taskDescriptor = std::nullopt);
+  /// The same for a handler that is always there and is called as a ZVReplyHandler would be. It is
+  /// kept with the request, so that the two take memory once.
+  template <class Handler>
+  void sendAsync(Request&& request, Handler&& clientHandler) {
+    start(new HandledExchange<std::decay_t<Handler>>(std::move(request),
+                                                     std::forward<Handler>(clientHandler)));
+  }
 
   ProgressRegistry& progress() { return progress_; }
 
@@ -51,12 +60,52 @@ class ZVVyxManager {
   }
 
  private:
-  struct Exchange;
+  /// One asynchronous request, handed from queue to queue until it completes.
+  struct Exchange {
+    Exchange(Request&& request, OptionalString taskDescriptor = std::nullopt)
+        : request(std::move(request)), taskDescriptor(std::move(taskDescriptor)) {}
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    virtual ~Exchange() = default;
+
+    /// Whether the client is to be given the reply.
+    virtual bool hasHandler() const = 0;
+    virtual void callHandler(const Value& reply) = 0;
+
+    Request request;
+    OptionalString taskDescriptor;
+    bool mayResend = true;
+
+    /// What it was sent on. A connection that is dropped stays open for its requests in flight.
+    Ref<ZVVyxConnection> connection;
+    /// The manager's count when it was sent.
+    std::uint64_t connectionRetryCount = 0;
+    Incoming answer;
+  };
+
+  template <class Handler>
+  struct HandledExchange final : Exchange {
+    HandledExchange(Request&& request, Handler&& handler,
+                    OptionalString taskDescriptor = std::nullopt)
+        : Exchange(std::move(request), std::move(taskDescriptor)), handler(std::move(handler)) {}
+
+    bool hasHandler() const override {
+      if constexpr (std::is_same_v<Handler, ZVReplyHandler>) {
+        return static_cast<bool>(handler);
+      }
+      return true;
+    }
+    void callHandler(const Value& reply) override { handler(reply); }
+
+    Handler handler;
+  };
 
   ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue);
 
   // On the caller's thread.
   void setClientName(Request& request) const;
+  /// Sends `exchange`, which the manager owns from here on.
+  void start(Exchange* exchange);
 
   // An exchange travels from hop to hop as a plain pointer, which the function wrapper holds
   // without memory of its own beside `this`. The hop that runs owns it, until it hands it on;

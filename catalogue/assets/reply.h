@@ -23,9 +23,22 @@ struct ReplyReading {
   Format<3> errorRecord;
 
   Result readFrom(const Value& reply, const OptionalString& assetType) const {
-    const Result result = resultOf(reply, codeForVyxError);
-    ORVANE_LOG_INFO(catalogueLog(), isVyxError(reply) ? errorRecord : replyRecord, assetType,
-                    result, nameOf(result));
+    return logged(isVyxError(reply), resultOf(reply, codeForVyxError), assetType);
+  }
+
+  /// The same for the answer as it came, of which only "Result" is decoded.
+  Result readFrom(const Incoming& answer, const OptionalString& assetType) const {
+    if (answer.error) {
+      return logged(true, codeForVyxError, assetType);
+    }
+    const Value result = answer.message.decodeEntry("Result", propertyListClasses());
+    return logged(false, static_cast<Result>(result.integerValue()), assetType);
+  }
+
+ private:
+  Result logged(bool isVyxError, Result result, const OptionalString& assetType) const {
+    ORVANE_LOG_INFO(catalogueLog(), isVyxError ? errorRecord : replyRecord, assetType, result,
+                    nameOf(result));
     return result;
   }
 };

@@ -68,14 +68,14 @@ Dictionary sentDictionary(const AssetRequest& request, const Value& clientName,
 }
 /// @}
 
-Value replyOf(const Incoming& answer) {
+}  // namespace
+
+Value ZVVyxManager::replyOf(const Incoming& answer) {
   if (answer.error) {
     return answer.error;
   }
   return answer.message.decodeEntries(propertyListClasses());
 }
-
-}  // namespace
 
 ZVVyxManager::ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue)
     : serviceName_(serviceName),
@@ -242,7 +242,7 @@ void ZVVyxManager::complete(Exchange* exchange) {
     progress_.removeProgressHandler(std::move(*owned->taskDescriptor));
   }
   if (owned->hasHandler()) {
-    owned->callHandler(replyOf(owned->answer));
+    owned->callHandler(owned->answer);
   }
 }
 

@@ -42,8 +42,9 @@ class ZVVyxManager {
   /// The reply to a request with a task descriptor ends that task's progress callbacks.
   void sendAsync(Request request, ZVReplyHandler clientHandler,
                  OptionalString taskDescriptor = std::nullopt);
-  /// The same for a handler that is always there and is called as a ZVReplyHandler would be. It is
-  /// kept with the request, so that the two take memory once.
+  /// The same for a handler that is always there and is given the answer as it came, for it to
+  /// decode what it reads with propertyListClasses(), as the whole reply would be. It is kept with
+  /// the request, so that the two take memory once.
   template <class Handler>
   void sendAsync(Request&& request, Handler&& clientHandler) {
     start(new HandledExchange<std::decay_t<Handler>>(std::move(request),
@@ -68,9 +69,9 @@ class ZVVyxManager {
     Exchange& operator=(const Exchange&) = delete;
     virtual ~Exchange() = default;
 
-    /// Whether the client is to be given the reply.
+    /// Whether the client is to be given the answer.
     virtual bool hasHandler() const = 0;
-    virtual void callHandler(const Value& reply) = 0;
+    virtual void callHandler(const Incoming& answer) = 0;
 
     Request request;
     OptionalString taskDescriptor;
@@ -95,12 +96,21 @@ class ZVVyxManager {
       }
       return true;
     }
-    void callHandler(const Value& reply) override { handler(reply); }
+    void callHandler(const Incoming& answer) override {
+      if constexpr (std::is_same_v<Handler, ZVReplyHandler>) {
+        handler(replyOf(answer));
+      } else {
+        handler(answer);
+      }
+    }
 
     Handler handler;
   };
 
   ZVVyxManager(const std::string& serviceName, Ref<Queue> callbackQueue);
+
+  /// The whole reply, or the error.
+  static Value replyOf(const Incoming& answer);
 
   // On the caller's thread.
   void setClientName(Request& request) const;

@@ -70,12 +70,48 @@ TEST(Queue, KeepsEachSendersOrderAcrossAsyncAndSync) {
             EXPECT_EQ(next++, item);
             ++total;
           };
-          item % 7 < 5 ? queue->async(check) : queue->sync(check);
+          if (item % 7 < 3) {
+            queue->async(check);
+          } else if (item % 7 < 5) {
+            queue->runNowOrAsync(check);
+          } else {
+            queue->sync(check);
+          }
         }
       });
     }
   }
   EXPECT_EQ(queue->sync([&] { return total; }), 4 * kItems);
+}
+
+TEST(Queue, RunNowOrAsyncRunsAtOnceOnlyOnAnIdleSerialQueue) {
+  const auto queue = Queue::serial("now or later");
+  const auto caller = std::this_thread::get_id();
+  std::thread::id ranOn;
+  queue->runNowOrAsync([&] { ranOn = std::this_thread::get_id(); });
+  EXPECT_EQ(ranOn, caller);
+
+  // Behind an item that is running, whether on this thread or on another, and behind its line.
+  const test::Inbox<std::string> steps;
+  queue->sync([&] {
+    queue->runNowOrAsync([steps] { steps.put("inside"); });
+    steps.put("outer");
+  });
+  const auto release = std::make_shared<std::latch>(1);
+  queue->async([release, steps] {
+    release->wait();
+    steps.put("blocked");
+  });
+  queue->async([steps] { steps.put("queued"); });
+  queue->runNowOrAsync([steps] { steps.put("later"); });
+  release->count_down();
+  for (const char* step : {"outer", "inside", "blocked", "queued", "later"}) {
+    EXPECT_EQ(steps.take(), step);
+  }
+
+  const test::Inbox<std::thread::id> concurrent;
+  Queue::concurrent()->runNowOrAsync([concurrent] { concurrent.put(std::this_thread::get_id()); });
+  EXPECT_NE(concurrent.take(), caller);
 }
 
 TEST(Queue, BlockedItemsStarveNobody) {

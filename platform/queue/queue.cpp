@@ -1,5 +1,6 @@
 #include "orvane/platform/queue/queue.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 
 #include "platform/queue/timeline.h"
 #include "platform/queue/worker_pool.h"
@@ -108,6 +110,8 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
   /// Set while `line_` holds anyone, so that the turn is not given back past them.
   static constexpr unsigned kHasLine = 2;
 
+  static constexpr std::size_t kTasksTakenAtOnce = 16;
+
   struct Caller {
     std::condition_variable called;
     bool hasTurn = false;
@@ -198,16 +202,23 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
   void drain() {
     const Ref<SerialQueue> self = std::move(heldForWorker_);
     const Visit visit(*this);
+    // The tasks at the front are taken a few at a time, under one lock of the mutex.
+    std::array<Task, kTasksTakenAtOnce> taken;
     Lock lock(mutex_);
     while (!line_.empty() && line_.front().caller == nullptr) {
-      Task task = std::exchange(line_.front().task, nullptr);
-      line_.pop_front();
+      std::size_t count = 0;
+      do {
+        taken[count++] = std::exchange(line_.front().task, nullptr);
+        line_.pop_front();
+      } while (count < taken.size() && !line_.empty() && line_.front().caller == nullptr);
       if (line_.empty()) {
         state_ = kTaken;
       }
       lock.unlock();
-      task();
-      task = nullptr;
+      for (Task& task : std::span(taken).first(count)) {
+        task();
+        task = nullptr;
+      }
       lock.lock();
     }
     passTurn(std::move(lock));

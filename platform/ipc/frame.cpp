@@ -95,6 +95,9 @@ bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t s
 }
 
 bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& frames) {
+  // Made at the first frame that comes whole, from there to the end of the piece.
+  Data rest;
+  const std::uint8_t* restStart = nullptr;
   while (true) {
     for (; lengthBytesRead_ < kLengthSize; ++lengthBytesRead_) {
       if (bytes.empty()) {
@@ -117,7 +120,14 @@ bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& 
       }
     }
 
-    std::optional<Frame> frame = parseFrame(cameWhole ? Data(piece) : Data(std::move(body_)));
+    if (cameWhole && rest.empty()) {
+      rest = Data(std::span(piece.data(), bytes.data() + bytes.size()));
+      restStart = piece.data();
+    }
+    std::optional<Frame> frame =
+        parseFrame(cameWhole ? rest.slice(static_cast<std::size_t>(piece.data() - restStart),
+                                          piece.size())
+                             : Data(std::move(body_)));
     if (!frame) {
       return false;
     }

@@ -42,9 +42,8 @@ constexpr ReplyReading<ZVOperationResult> kConfig{
 /// Reads a whole reply as a ZVReplyHandler, or else the answer as it came. `assetType` is the
 /// asset's own, which never changes: sharing it takes no memory.
 template <class Result>
-auto replyHandler(const ReplyReading<Result>& reading,
-                            Ref<const OptionalString> assetType,
-                            std::function<void(Result)> completion) {
+auto replyHandler(const ReplyReading<Result>& reading, Ref<const OptionalString> assetType,
+                  std::function<void(Result)> completion) {
   return [&reading, assetType = std::move(assetType),
           completion = std::move(completion)](const auto& reply) {
     const Result result = reading.readFrom(reply, *assetType);

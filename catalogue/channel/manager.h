@@ -39,7 +39,8 @@ class ZVVyxManager {
   /// The same, with the reply left as it came, for a sender that reads only part of it.
   Incoming sendSyncUndecoded(const AssetRequest& request, std::string_view loggingName);
 
-  /// The reply to a request with a task descriptor ends that task's progress callbacks.
+  /// The request is written on the caller's thread when the state queue is idle. The reply to a
+  /// request with a task descriptor ends that task's progress callbacks.
   void sendAsync(Request request, ZVReplyHandler clientHandler,
                  OptionalString taskDescriptor = std::nullopt);
   /// The same for a handler that is always there and is given the answer as it came, for it to

@@ -124,10 +124,9 @@ bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& 
       rest = Data(std::span(piece.data(), bytes.data() + bytes.size()));
       restStart = piece.data();
     }
-    std::optional<Frame> frame =
-        parseFrame(cameWhole ? rest.slice(static_cast<std::size_t>(piece.data() - restStart),
-                                          piece.size())
-                             : Data(std::move(body_)));
+    std::optional<Frame> frame = parseFrame(
+        cameWhole ? rest.slice(static_cast<std::size_t>(piece.data() - restStart), piece.size())
+                  : Data(std::move(body_)));
     if (!frame) {
       return false;
     }

@@ -36,13 +36,17 @@ TEST(FrameReader, FindsTheSameFramesWhereverTheStreamIsCut) {
     FrameReader reader;
     std::vector<Frame> frames;
     for (std::size_t at = 0; at < stream.size(); at += pieceSize) {
-      ASSERT_TRUE(reader.feed({&stream[at], std::min(pieceSize, stream.size() - at)}, frames));
+      // The reader's buffer is used again for the next piece.
+      Bytes piece(&stream[at], &stream[std::min(at + pieceSize, stream.size())]);
+      ASSERT_TRUE(reader.feed(piece, frames));
+      std::ranges::fill(piece, 0xff);
     }
     ASSERT_EQ(frames.size(), 3U);
     EXPECT_EQ(frames[0].kind, FrameKind::kMessage);
     EXPECT_EQ(frames[1].serial, kLastSerial);
     EXPECT_EQ(frames[1].message.decodeEntries(propertyListClasses()), large);
     EXPECT_EQ(frames[2].kind, FrameKind::kRequest);
+    EXPECT_EQ(frames[2].message.decodeEntries(propertyListClasses()), (Dictionary{{"a", 1}}));
   }
 }
 

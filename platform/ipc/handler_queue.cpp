@@ -14,7 +14,7 @@ constexpr std::size_t kKeptCalls = 64;
 
 }  // namespace
 
-void HandlerQueue::add(Connection::Handler handler, Incoming incoming) {
+void HandlerQueue::add(Connection::Handler&& handler, Incoming&& incoming) {
   if (handler) {
     const std::lock_guard lock(mutex_);
     calls_.push_back({std::move(handler), std::move(incoming)});

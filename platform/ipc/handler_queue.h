@@ -12,7 +12,7 @@ namespace orvane {
 class HandlerQueue {
  public:
   /// Calls nothing, so it may be used under the lock that decides the order. Follow it with run().
-  void add(Connection::Handler handler, Incoming incoming);
+  void add(Connection::Handler&& handler, Incoming&& incoming);
 
   /// Whether no call is due or being made, so that what is handed on now comes after everything
   /// that was added before. Takes no lock, and is exact for a caller that holds the lock under

@@ -64,7 +64,7 @@ class ZVVyxManager {
  private:
   /// One asynchronous request, handed from queue to queue until it completes.
   struct Exchange {
-    Exchange(Request&& request, OptionalString taskDescriptor = std::nullopt)
+    explicit Exchange(Request&& request, OptionalString taskDescriptor = std::nullopt)
         : request(std::move(request)), taskDescriptor(std::move(taskDescriptor)) {}
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;

@@ -95,10 +95,6 @@ bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t s
 }
 
 bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& frames) {
-  // Made at the first frame that comes whole and is not the last of the piece, from there to its
-  // end.
-  Data rest;
-  const std::uint8_t* restStart = nullptr;
   while (true) {
     for (; lengthBytesRead_ < kLengthSize; ++lengthBytesRead_) {
       if (bytes.empty()) {
@@ -121,19 +117,7 @@ bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& 
       }
     }
 
-    if (cameWhole && rest.empty() && !bytes.empty()) {
-      rest = Data(std::span(piece.data(), bytes.data() + bytes.size()));
-      restStart = piece.data();
-    }
-    Data body;
-    if (!cameWhole) {
-      body = Data(std::move(body_));
-    } else if (rest.empty()) {
-      body = Data(piece);
-    } else {
-      body = rest.slice(static_cast<std::size_t>(piece.data() - restStart), piece.size());
-    }
-    std::optional<Frame> frame = parseFrame(std::move(body));
+    std::optional<Frame> frame = parseFrame(cameWhole ? Data(piece) : Data(std::move(body_)));
     if (!frame) {
       return false;
     }

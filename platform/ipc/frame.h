@@ -45,10 +45,8 @@ bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t s
 
 /// Cuts a stream into frames, wherever its pieces happen to end.
 ///
-/// A frame that comes in parts gets a buffer of its own, which grows with the bytes that have
-/// arrived and not with the length that the peer declares. The frames that a piece holds whole
-/// share one copy of it, which lasts as long as any of them. Between frames the reader holds no
-/// memory.
+/// Each frame gets a buffer of its own, which grows with the bytes that have arrived and not with
+/// the length that the peer declares. Between frames the reader holds no memory.
 class FrameReader {
  public:
   /// Takes the next piece of the stream and appends the frames it completes. False at a malformed

@@ -82,6 +82,9 @@ TEST(Value, ReadsNumbersAsEachOther) {
   };
   for (const auto& [value, integer, unsignedInteger, boolean] : std::vector<Case>{
            {true, 1, 1, true},
+           {false, 0, 0, false},
+           {0, 0, 0, false},
+           {-0.0, 0, 0, false},
            {-1, -1, UINT64_MAX, true},
            {UINT64_MAX, -1, UINT64_MAX, true},
            {0.5, 0, 0, true},

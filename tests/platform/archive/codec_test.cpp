@@ -325,8 +325,10 @@ TEST(Encoded, ReachesPartsWithoutBuildingTheRest) {
 
 TEST(Encoded, AnEntryDecodesAsInTheWholeDictionary) {
   const ClassList& allowed = classes<std::string>();
-  // {"k": "x", 7: "k", "k": "y"}, {"k": "x", "k": [1]}, and a list with "k" in it.
-  for (const std::string_view hex : {"a3616b617807616b616b6179", "a2616b6178616b8101", "81616b"}) {
+  // {"k": "x", 7: "k", "k": "y"}, {"k": "x", "k": [1]}, {"k": [1], "k": "x"}, and a list with "k"
+  // in it.
+  for (const std::string_view hex :
+       {"a3616b617807616b616b6179", "a2616b6178616b8101", "a2616b8101616b6178", "81616b"}) {
     const Encoded root = Encoded::open(fromHex(hex)).value();
     const Dictionary whole = root.decodeEntries(allowed);
     for (const std::string_view key : {"k", "absent"}) {

@@ -66,6 +66,13 @@ struct Link : Record<Link> {
   }
 };
 
+/// A string whose default is replaced by what is archived, or by none.
+struct Labelled : Record<Labelled> {
+  OptionalString label = std::string(40, 'd');
+
+  void code(Coder& coder) override { coder.field("label", label); }
+};
+
 /// A field of each type that is archived as a number, with the keys in the order of a dictionary.
 struct Numbers : Record<Numbers> {
   bool flag = true;
@@ -148,6 +155,24 @@ TEST(Records, RecordsDeepInsideOneAnotherKeepAllTheirKeys) {
     EXPECT_EQ(link->name, "link number " + std::to_string(depth));
   }
   EXPECT_EQ(depth, kDepth);
+}
+
+TEST(Records, AStringFieldTakesItsArchivedTextOrNone) {
+  const std::string longText(60, 'l');
+  const struct {
+    Dictionary fields;
+    OptionalString label;
+  } cases[] = {
+      {{{"label", "short"}}, "short"},
+      {{{"label", longText}}, longText},
+      {{}, std::nullopt},
+      {{{"label", 5}}, std::nullopt},
+  };
+  for (const auto& [fields, label] : cases) {
+    const auto decoded = unarchive<Labelled>(forged("Labelled", fields));
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->label, label);
+  }
 }
 
 TEST(Records, AListAdmitsSubclassesAndNothingElse) {

@@ -1,4 +1,6 @@
+#include "catalogue/support/results.h"
 #include "tests/catalogue/assets/fixture.h"
+#include "tests/platform/archive/fixtures.h"
 
 namespace orvane {
 namespace {
@@ -55,6 +57,47 @@ TEST_F(OperationsTest, EachFormSendsItsOwnKeys) {
   EXPECT_EQ(size, 5'000'000'000);
   EXPECT_EQ(sent(), (Dictionary{{"messageAction", 17}, {"_UnarchivedSize", "5000000000"}}));
   EXPECT_EQ(asset->state(), ZVDownloading);
+}
+
+TEST_F(OperationsTest, ACancelReadsEveryReplyAsTheWholeReplyWouldRead) {
+  // The blocking form decodes the whole reply, the asynchronous one only its "Result". Replies in
+  // hexadecimal, where R is the key "Result".
+  const std::vector<std::pair<std::string, std::int64_t>> replies{
+      {"a0", 0},
+      {"a1R07", 7},
+      {"a1R22", -3},
+      {"a1R6137", 0},                                    // "7"
+      {"a1Rfb4004000000000000", 2},                      // 2.5
+      {"a1R1bffffffffffffffff", -1},                     // 2^64 - 1
+      {"a1Rf5", 1},                                      // true
+      {"a1Rf6", 0},                                      // null, which is refused
+      {"a1Rd8255000000000000000000000000000000000", 0},  // a UUID, which is refused
+      {"a1R8105", 0},                                    // [5]
+      {"a1Ra1R03", 0},                                   // {"Result": 3}
+      {"a2R01R02", 2},                                   // the later one holds
+      {"a2R01Rf6", 1},                                   // unless it is refused
+      {"a2Rf6R02", 2},
+      {"a2076178R05", 5},         // behind a key that is no text
+      {"a166726573756c7403", 0},  // "result"
+      // The connection fails on a message that is not a dictionary.
+      {"82R03", ZVCancelFailed},
+      {"05", ZVCancelFailed},
+      {"R", ZVCancelFailed},
+  };
+  for (auto [hex, result] : replies) {
+    for (std::size_t at = hex.find('R'); at != std::string::npos; at = hex.find('R')) {
+      hex.replace(at, 1, "66526573756c74");
+    }
+    const Data reply = test::fromHex(hex);
+    service.setScript([reply](const standin::Request& request) { request.replyEncoded(reply); });
+    EXPECT_EQ(cancel(asset), (Codes{result, result})) << hex;
+    const auto code = static_cast<ZVCancelDownloadResult>(result);
+    EXPECT_TRUE(log.contains(std::string(result == ZVCancelFailed ? "Error on" : "Got") +
+                             " the cancel download asset reply for " + test::kAssetType +
+                             ", response: " + std::to_string(result) + " (" +
+                             stringForZVCancelDownloadResult(code) + ")"))
+        << hex;
+  }
 }
 
 TEST_F(OperationsTest, EachFormHasItsCodeForAnUnreachableDaemon) {

@@ -171,6 +171,25 @@ TEST_F(ManagerTest, ARequestThatCannotBeEncodedFailsAlone) {
   EXPECT_EQ(replies.take(), Value(Dictionary()));
 }
 
+TEST_F(ManagerTest, ACompletionWaitsForTheCallbackQueueWhenTheSenderIsOnIt) {
+  // A request is written on its sender's thread when the state queue is idle, and one that fails
+  // at once is answered there.
+  service.kill();
+  sendSync(request(), "test");
+  for (const Dictionary& sent :
+       {request(), makeRequest(ZV_REPAIR_STATE, {{"AssetType", "\xff"}})}) {
+    const Inbox<std::string> steps;
+    _getClientCallbackQueue()->sync([&] {
+      sendAsync(sent, [steps](const Value&) {
+        steps.put(_getClientCallbackQueue()->isCurrent() ? "completed" : "elsewhere");
+      });
+      steps.put("sent");
+    });
+    EXPECT_EQ(steps.take(), "sent");
+    EXPECT_EQ(steps.take(), "completed");
+  }
+}
+
 TEST_F(ManagerTest, EveryCompletionRunsOnceWhileTheDaemonKeepsDying) {
   constexpr int kRequests = 2000;
   answerWith({});

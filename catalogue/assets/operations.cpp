@@ -79,8 +79,9 @@ void ZVAsset::cancelDownload(CancelCompletion completion) const {
     return;
   }
   // As _ZVsendCancelDownload() sends it, with the handler kept beside the request.
-  _getCommsManager().sendAsync(AssetRequest(ZV_CANCEL_DOWNLOAD, assetType(), assetId_, purpose()),
-                               replyHandler(kCancel, assetType_, std::move(completion)));
+  _getCommsManager().sendAsyncUndecoded(
+      AssetRequest(ZV_CANCEL_DOWNLOAD, assetType(), assetId_, purpose()),
+      replyHandler(kCancel, assetType_, std::move(completion)));
 }
 
 ZVCancelDownloadResult ZVAsset::cancelDownloadSync() const {

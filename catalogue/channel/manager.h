@@ -47,7 +47,7 @@ class ZVVyxManager {
   /// decode what it reads with propertyListClasses(), as the whole reply would be. It is kept with
   /// the request, so that the two take memory once.
   template <class Handler>
-  void sendAsync(Request&& request, Handler&& clientHandler) {
+  void sendAsyncUndecoded(Request&& request, Handler&& clientHandler) {
     start(new HandledExchange<std::decay_t<Handler>>(std::move(request),
                                                      std::forward<Handler>(clientHandler)));
   }

@@ -58,7 +58,8 @@ class ORVANE_EXPORT Queue {
   /// Runs `task` at once on the calling thread, as sync() would, when this is a serial queue that
   /// is idle; otherwise hands it to async(). Either way it comes after every item handed in before
   /// it, and before those handed in after it returns. For a short task that never blocks, which it
-  /// spares a hop to another thread.
+  /// spares a hop to another thread. A task run at once is let go by its caller, so what it holds
+  /// may outlast the start of the next item.
   template <class Function>
   void runNowOrAsync(Function&& task) {
     if (!runIfIdle(std::ref(task))) {

@@ -27,10 +27,31 @@ struct LockTable {
     std::int64_t count = 0;
     SharedLock lock;
   };
+  using Entries = std::map<OptionalString, Entry>;
+
+  /// The entry of `path`, made if there is none.
+  Entry& entry(const OptionalString& path) {
+    if (spare.empty()) {
+      return byPath[path];
+    }
+    spare.key() = path;
+    auto inserted = byPath.insert(std::move(spare));
+    spare = std::move(inserted.node);
+    return inserted.position->second;
+  }
+
+  /// Ends every acquisition of `held` and closes its files. Its node, with the memory of its path,
+  /// is kept for the next entry, so that locking one file over and over takes no memory.
+  void erase(Entries::iterator held) {
+    spare = byPath.extract(held);
+    spare.mapped().count = 0;
+    spare.mapped().lock.close();
+  }
 
   // Held across every check, open and close, so that they are strictly ordered.
   std::mutex mutex;
-  std::map<OptionalString, Entry> byPath;
+  Entries byPath;
+  Entries::node_type spare;
 };
 
 LockTable& lockTable() {
@@ -76,7 +97,8 @@ Ref<Error> ZVAutoAssetSetRapidLock::acquireShortTermLockSync() const {
     return failure(kAcquire, ZVAutoAssetErrorInvalidValue, kUnsafeNameDescription);
   }
 
-  const std::string path = shortTermLockFileName.value_or("");
+  static const auto& noPath = *new std::string;
+  const std::string& path = shortTermLockFileName ? *shortTermLockFileName : noPath;
   LockTable& table = lockTable();
   const std::lock_guard guard(table.mutex);
   if (const auto held = table.byPath.find(shortTermLockFileName); held != table.byPath.end()) {
@@ -85,7 +107,7 @@ Ref<Error> ZVAutoAssetSetRapidLock::acquireShortTermLockSync() const {
       return nullptr;
     }
     if (auto error = checkLockFileValidity()) {
-      table.byPath.erase(held);
+      table.erase(held);
       return error;
     }
   }
@@ -97,7 +119,7 @@ Ref<Error> ZVAutoAssetSetRapidLock::acquireShortTermLockSync() const {
                    formatText("Failed to open lock file for %@ | Error: %s", summary(),
                               errnoText(errorNumber)));
   }
-  LockTable::Entry& entry = table.byPath[shortTermLockFileName];
+  LockTable::Entry& entry = table.entry(shortTermLockFileName);
   entry.lock.add(std::move(file));
   ++entry.count;
   return nullptr;
@@ -113,7 +135,7 @@ Ref<Error> ZVAutoAssetSetRapidLock::endShortTermLockSync() const {
   }
   const bool isGone = checkLockFileValidity() != nullptr;
   if (isGone || --held->second.count == 0) {
-    table.byPath.erase(held);
+    table.erase(held);
   }
   return nullptr;
 }

@@ -18,9 +18,10 @@ void SharedLock::add(Descriptor file) {
 
 int SharedLock::close() {
   int errorNumber = 0;
-  for (Descriptor& file : std::exchange(files_, {})) {
+  for (Descriptor& file : files_) {
     errorNumber = std::max(errorNumber, file.close());
   }
+  files_.clear();
   return errorNumber;
 }
 

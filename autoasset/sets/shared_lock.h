@@ -23,7 +23,8 @@ class SharedLock {
   /// Takes over a locked file, and lets go of those that have been removed.
   void add(Descriptor file);
 
-  /// Releases every file. Returns 0, or the error number of a close that failed.
+  /// Releases every file, keeping the room for those added next. Returns 0, or the error number of
+  /// a close that failed.
   int close();
 
  private:

@@ -111,6 +111,25 @@ TEST_F(RapidLockTest, AFileThatWasMovedAsideDoesNotStandForItsSuccessor) {
   EXPECT_EQ(openLockFiles(), 0);
 }
 
+TEST_F(RapidLockTest, AnEndedLockLeavesNothingUnderItsPath) {
+  files.publish("Y");
+  const auto other = ZVAutoAssetSetRapidLock::init("domain", "set", "Y");
+  const std::string otherPath = files.path("Y");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(rapid->acquireShortTermLockSync());
+    EXPECT_FALSE(rapid->endShortTermLockSync());
+    EXPECT_FALSE(other->acquireShortTermLockSync());
+    const Dictionary records = ZVAutoAssetSetRapidLock::lockRecords();
+    EXPECT_EQ(records.size(), 1U);
+    EXPECT_EQ((*records[otherPath].array())[0], Value(1));
+    EXPECT_TRUE(daemonCanLock(path));
+    EXPECT_FALSE(daemonCanLock(otherPath));
+    EXPECT_FALSE(other->endShortTermLockSync());
+    EXPECT_EQ(openLockFiles(), 0);
+    EXPECT_THAT(rapid->endShortTermLockSync(), FailsWith(6501, ""));
+  }
+}
+
 TEST_F(RapidLockTest, AKilledHolderLeavesNoLock) {
   test::expectLockDiesWithItsHolder(path, [&] { return !rapid->acquireShortTermLockSync(); });
 }

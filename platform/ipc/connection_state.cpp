@@ -82,19 +82,19 @@ Incoming Connection::State::sendSync(const Request& request) {
   flush();
 
   // A turn is ended before the first read only when it has something to hand on: what the socket
-  // did not take, or handlers that are due.
+  // did not take, or handlers that are due. The read that brings the answer is followed by the
+  // last turn alone.
   bool mustFinishTurn = !link_ || !unsent_.empty() || handlers_.hasCalls();
-  while (true) {
+  while (!answer) {
     if (std::exchange(mustFinishTurn, true)) {
       finishTurn(lock);
       lock.lock();
     }
     // A request that is no longer in flight has its answer on the way through another thread.
     changed_.wait(lock, [&] { return answer || (canRead() && inFlight_.contains(serial)); });
-    if (answer) {
-      break;
+    if (!answer) {
+      read(lock, Blocking::kYes);
     }
-    read(lock, Blocking::kYes);
   }
   --blockedCallers_;
   keepLinkIfCallsAreFrequent();

@@ -1,6 +1,9 @@
 #include "platform/ipc/frame.h"
 
+#include <endian.h>
+
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -14,7 +17,7 @@ namespace {
 
 using cbor::Major;
 
-constexpr std::size_t kLengthSize = 4;
+constexpr std::size_t kLengthSize = sizeof(std::uint32_t);
 /// Most frames are no larger, and are encoded without growing their buffer.
 constexpr std::size_t kUsualFrameSize = 1024;
 /// The most that a frame's buffer may be ahead of the bytes that have arrived.
@@ -86,16 +89,25 @@ bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t s
 bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t serial,
                  const MessageWriter& writeMessage, Ref<Error>* error) {
   const std::size_t start = out.size();
-  // Room for the length, then the heads of the array and of the kind, which is a small number.
-  const std::uint8_t kindHead = cbor::firstByte(Major::kUnsigned, static_cast<std::uint8_t>(kind));
-  const std::uint8_t opening[] = {0, 0, 0, 0, cbor::firstByte(Major::kArray, 3), kindHead};
-  out.insert(out.end(), std::begin(opening), std::end(opening));
-  appendHead(out, Major::kUnsigned, serial);
+  // Room for the length, then the heads of the array, of the kind, which is a small number, and of
+  // the serial.
+  std::uint8_t opening[kLengthSize + 2 + kMostHeadBytes] = {};
+  opening[kLengthSize] = cbor::firstByte(Major::kArray, 3);
+  opening[kLengthSize + 1] = cbor::firstByte(Major::kUnsigned, static_cast<std::uint8_t>(kind));
+  std::uint8_t* const end = storeHead(opening + kLengthSize + 2, Major::kUnsigned, serial);
+  out.insert(out.end(), opening, end);
   return finishFrame(out, start, writeMessage(out, error), error);
 }
 
 bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& frames) {
   while (true) {
+    if (lengthBytesRead_ == 0 && bytes.size() >= kLengthSize) {
+      std::uint32_t length = 0;
+      std::memcpy(&length, bytes.data(), kLengthSize);
+      length_ = be32toh(length);
+      lengthBytesRead_ = kLengthSize;
+      bytes = bytes.subspan(kLengthSize);
+    }
     for (; lengthBytesRead_ < kLengthSize; ++lengthBytesRead_) {
       if (bytes.empty()) {
         return true;

@@ -1,5 +1,7 @@
 #include "platform/archive/encoder.h"
 
+#include <endian.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -49,10 +51,29 @@ Head integerHead(const Value& integer) {
   return isNegative ? shortestHead(Major::kNegative, ~bits) : shortestHead(Major::kUnsigned, bits);
 }
 
+/// Writes `word`, which is already in the order of the wire.
+template <class Word>
+void storeWord(std::uint8_t* target, Word word) {
+  std::memcpy(target, &word, sizeof word);
+}
+
 void store(const Head& head, std::uint8_t* target) {
-  *target++ = firstByte(head.major, head.info);
-  for (std::size_t left = argumentSize(head.info); left > 0; --left) {
-    *target++ = static_cast<std::uint8_t>(head.argument >> 8 * (left - 1));
+  *target = firstByte(head.major, head.info);
+  switch (head.info) {
+    case kOneByte:
+      target[1] = static_cast<std::uint8_t>(head.argument);
+      break;
+    case kTwoBytes:
+      storeWord(target + 1, htobe16(static_cast<std::uint16_t>(head.argument)));
+      break;
+    case kFourBytes:
+      storeWord(target + 1, htobe32(static_cast<std::uint32_t>(head.argument)));
+      break;
+    case kEightBytes:
+      storeWord(target + 1, htobe64(head.argument));
+      break;
+    default:
+      break;  // The argument is in the first byte.
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,17 +65,23 @@ ConnectAttempt connectToService(std::string_view serviceName, bool isPrivileged)
   return {.socket = std::move(socket)};
 }
 
+// Transfers are made as plain system calls. The C library's wrappers would make each a point at
+// which a thread may be cancelled, at the price of two atomic operations a call.
+
 std::optional<std::size_t> sendSome(const Descriptor& socket, std::span<const std::uint8_t> bytes,
                                     Blocking blocking) {
   return bytesMoved(retryInterrupted([&] {
-    return send(socket.number(), bytes.data(), bytes.size(), flagsFor(blocking) | MSG_NOSIGNAL);
+    return syscall(SYS_sendto, socket.number(), bytes.data(), bytes.size(),
+                   flagsFor(blocking) | MSG_NOSIGNAL, nullptr, 0);
   }));
 }
 
 std::optional<std::size_t> receiveSome(const Descriptor& socket, std::span<std::uint8_t> buffer,
                                        Blocking blocking) {
-  return bytesMoved(retryInterrupted(
-      [&] { return recv(socket.number(), buffer.data(), buffer.size(), flagsFor(blocking)); }));
+  return bytesMoved(retryInterrupted([&] {
+    return syscall(SYS_recvfrom, socket.number(), buffer.data(), buffer.size(), flagsFor(blocking),
+                   nullptr, nullptr);
+  }));
 }
 
 void shutDown(const Descriptor& socket) { shutdown(socket.number(), SHUT_RDWR); }

@@ -17,7 +17,9 @@ constexpr std::chrono::milliseconds kLongestRetryDelay{128};
 
 /// Blocking calls that end within this time of one another are frequent. Keeping the socket from
 /// the I/O thread for the next call saves two system calls, 2 to 4 µs when the caches are cold.
-/// Each spell of keeping ends with a reminder, which wakes the I/O thread to take the socket back.
+/// Each spell of keeping ends with a reminder, which wakes the I/O thread to look for what has come
+/// unasked. It takes the socket back when something has, or when the calls are no longer frequent,
+/// and otherwise begins another spell: that saves the callers two more system calls a spell.
 /// At half the reminder's delay, the next call mostly comes before it.
 constexpr auto kFrequentCallInterval = SocketWatch::kReminderDelay / 2;
 
@@ -129,7 +131,13 @@ void Connection::State::retryConnect(std::chrono::milliseconds lastDelay) {
 void Connection::State::socketIsReady(SocketWatch::Events ready) {
   Lock lock(mutex_);
   if (link_) {
-    link_->isKept = false;
+    const bool isReminder = ready == SocketWatch::Events{};
+    if (isReminder) {
+      link_->isReminded = false;
+    }
+    if (std::exchange(link_->isKept, false) && isReminder) {
+      keepLinkForAnotherSpell();
+    }
   }
   if (ready.output) {
     flush();
@@ -214,7 +222,21 @@ void Connection::State::keepLinkIfCallsAreFrequent() {
   const auto now = std::chrono::steady_clock::now();
   const bool isFrequent = now - std::exchange(link_->lastBlockingCall, now) < kFrequentCallInterval;
   if (isFrequent && !link_->isKept) {
-    link_->isKept = true;
+    keepLink();
+  }
+}
+
+void Connection::State::keepLinkForAnotherSpell() {
+  const bool isFrequent =
+      std::chrono::steady_clock::now() - link_->lastBlockingCall < kFrequentCallInterval;
+  if (isFrequent && !hasInput(link_->socket.descriptor())) {
+    keepLink();
+  }
+}
+
+void Connection::State::keepLink() {
+  link_->isKept = true;
+  if (!std::exchange(link_->isReminded, true)) {
     link_->watch->remind();
   }
 }

@@ -29,8 +29,9 @@ namespace orvane {
 /// to thread would add a third to the round trip. Otherwise it is the I/O thread.
 ///
 /// Taking the socket from the I/O thread and giving it back costs a system call each way. So when
-/// blocking calls come close on one another, the socket is kept for the next one, until the watch's
-/// reminder or an asynchronous request. An event may wait that long; a hang-up is seen at once.
+/// blocking calls come close on one another, the socket is kept for the next one, until an
+/// asynchronous request, or until a reminder of the watch finds that something has come unasked or
+/// that the calls have become rare. An event may wait for one reminder; a hang-up is seen at once.
 ///
 /// **Writing** is done under the mutex and never blocks. A request is encoded there too, straight
 /// into the send buffer, which keeps its room between requests. The I/O thread writes what the
@@ -69,6 +70,8 @@ class Connection::State : public std::enable_shared_from_this<State> {
     std::vector<Frame> frames;
     /// Kept from the I/O thread for the next blocking call. A reminder is then on its way.
     bool isKept = false;
+    /// Whether one is, so that no spell starts a second.
+    bool isReminded = false;
     std::chrono::steady_clock::time_point lastBlockingCall;
   };
 
@@ -96,6 +99,11 @@ class Connection::State : public std::enable_shared_from_this<State> {
   /// Reads once, letting go of the mutex meanwhile. Requires canRead().
   void read(Lock& lock, Blocking blocking);
   void keepLinkIfCallsAreFrequent();
+  /// At a reminder: keeps the socket for another spell while the calls are frequent and nothing has
+  /// come unasked.
+  void keepLinkForAnotherSpell();
+  /// Keeps the socket from the I/O thread until a reminder, which it sees to.
+  void keepLink();
   /// False for a frame that a service must not send.
   bool accept(Frame&& frame);
   void answer(InFlight::Request&& request, Incoming&& incoming);

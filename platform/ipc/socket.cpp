@@ -84,6 +84,15 @@ std::optional<std::size_t> receiveSome(const Descriptor& socket, std::span<std::
   }));
 }
 
+bool hasInput(const Descriptor& socket) {
+  std::uint8_t byte = 0;
+  const auto result = retryInterrupted([&] {
+    return syscall(SYS_recvfrom, socket.number(), &byte, 1, MSG_PEEK | MSG_DONTWAIT, nullptr,
+                   nullptr);
+  });
+  return result >= 0 || errno != EAGAIN;
+}
+
 void shutDown(const Descriptor& socket) { shutdown(socket.number(), SHUT_RDWR); }
 
 }  // namespace orvane

@@ -38,6 +38,9 @@ std::optional<std::size_t> receiveSome(const Descriptor& socket, std::span<std::
                                        Blocking blocking);
 /// @}
 
+/// Whether a read would not block: bytes have come, or the stream has ended or failed.
+bool hasInput(const Descriptor& socket);
+
 /// Ends the stream both ways and wakes the threads blocked on it. What has already arrived can
 /// still be read. Unlike closing, this is safe while another thread uses the descriptor.
 void shutDown(const Descriptor& socket);

@@ -123,14 +123,12 @@ bool AssetRequest::appendTo(std::vector<std::uint8_t>& out, const Stamps& stamps
     setOut(error, fault_);
     return false;
   }
-  std::uint8_t head[kMostHeadBytes];
-  const std::size_t headSize =
-      static_cast<std::size_t>(storeHead(head, cbor::Major::kMap, count_ + stamps.count()) - head);
   // One step for the room, then plain copies.
   const std::span<const std::uint8_t> own = bytes();
   const std::size_t start = out.size();
-  out.resize(start + headSize + own.size() + stamps.bytes().size());
-  std::uint8_t* at = put(out.data() + start, {head, headSize});
+  const std::size_t count = count_ + stamps.count();
+  out.resize(start + headSize(count) + own.size() + stamps.bytes().size());
+  std::uint8_t* at = storeHead(out.data() + start, cbor::Major::kMap, count);
   at = put(at, own.first(stampsAt_));
   at = put(at, stamps.bytes());
   put(at, own.subspan(stampsAt_));

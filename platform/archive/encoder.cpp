@@ -23,14 +23,7 @@ constexpr ArchiveFault kNotARecord{ArchiveError::kUnsupported, "an object that i
 constexpr std::size_t kSpareBytes = 256;
 
 Head shortestHead(Major major, std::uint64_t argument) {
-  if (argument < kOneByte) {
-    return {major, static_cast<std::uint8_t>(argument), argument};
-  }
-  const std::uint8_t info = argument <= 0xff          ? kOneByte
-                            : argument <= 0xffff      ? kTwoBytes
-                            : argument <= 0xffff'ffff ? kFourBytes
-                                                      : kEightBytes;
-  return {major, info, argument};
+  return {major, shortestInfo(argument), argument};
 }
 
 Head doubleHead(double real) {

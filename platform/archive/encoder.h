@@ -37,6 +37,20 @@ void appendHead(std::vector<std::uint8_t>& out, cbor::Major major, std::uint64_t
 /// The most bytes that a head takes.
 inline constexpr std::size_t kMostHeadBytes = 9;
 
+/// The additional information of the shortest head for `argument`.
+constexpr std::uint8_t shortestInfo(std::uint64_t argument) {
+  return argument < cbor::kOneByte ? static_cast<std::uint8_t>(argument)
+         : argument <= 0xff        ? cbor::kOneByte
+         : argument <= 0xffff      ? cbor::kTwoBytes
+         : argument <= 0xffff'ffff ? cbor::kFourBytes
+                                   : cbor::kEightBytes;
+}
+
+/// The bytes that storeHead() writes for `argument`.
+constexpr std::size_t headSize(std::uint64_t argument) {
+  return 1 + cbor::argumentSize(shortestInfo(argument));
+}
+
 /// storeHead(), out of line, for an argument of any size.
 std::uint8_t* storeLongHead(std::uint8_t* target, cbor::Major major, std::uint64_t argument);
 

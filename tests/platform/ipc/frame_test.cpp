@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/archive/encoder.h"
 #include "tests/support/values.h"
 
 namespace orvane {
@@ -22,6 +23,19 @@ Bytes operator+(Bytes left, const Bytes& right) {
 TEST(Frame, IsALengthAndOneArray) {
   EXPECT_EQ(encodeFrame(FrameKind::kRequest, 7, {{"a", 1}}),
             (Bytes{0, 0, 0, 7, 0x83, 1, 7, 0xa1, 0x61, 'a', 1}));
+}
+
+TEST(Frame, IsTheSameWhetherItsMessageIsGivenOrWritten) {
+  const Dictionary message{{"a", 1}};
+  const MessageWriter writer = [&](Bytes& out, Ref<Error>* error) {
+    return appendEncoded(out, message, error);
+  };
+  for (const std::uint64_t serial : {0ULL, 23ULL, 24ULL, 255ULL, 256ULL, 65'535ULL, 65'536ULL,
+                                     0xffff'ffffULL, 0x1'0000'0000ULL, ~0ULL}) {
+    Bytes written{9};
+    ASSERT_TRUE(appendFrame(written, FrameKind::kReply, serial, writer));
+    EXPECT_EQ(written, Bytes{9} + *encodeFrame(FrameKind::kReply, serial, message)) << serial;
+  }
 }
 
 TEST(FrameReader, FindsTheSameFramesWhereverTheStreamIsCut) {

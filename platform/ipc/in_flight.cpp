@@ -12,8 +12,12 @@ constexpr std::size_t kKeptRoom = 64;
 template <class Slots>
 auto* findIn(Slots& slots, std::size_t first, std::uint64_t serial) {
   const auto pending = std::span(slots).subspan(first);
-  const auto found = std::ranges::lower_bound(pending, serial, {},
-                                              [](const auto& slot) { return slot.request.serial; });
+  // Mostly the first, as answers mostly come in order.
+  const bool isFirst = !pending.empty() && pending.front().request.serial == serial;
+  const auto found = isFirst ? pending.begin()
+                             : std::ranges::lower_bound(pending, serial, {}, [](const auto& slot) {
+                                 return slot.request.serial;
+                               });
   const bool isInFlight =
       found != pending.end() && found->request.serial == serial && !found->isTaken;
   return isInFlight ? &*found : nullptr;

@@ -40,7 +40,7 @@ void InFlight::add(Request request) {
          std::prev(at)->request.serial > request.serial) {
     --at;
   }
-  slots_.insert(at, Slot{.request = std::move(request)});
+  slots_.emplace(at, std::move(request));
   ++count_;
 }
 

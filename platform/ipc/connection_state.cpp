@@ -201,7 +201,10 @@ void Connection::State::read(Lock& lock, Blocking blocking) {
   const bool isAlive = link->socket.receive(blocking, frames);
   lock.lock();
   link->hasReader = false;
-  changed_.notify_all();
+  // Only blocked callers wait, and one that reads waits for no one.
+  if (blockedCallers_ > (blocking == Blocking::kYes ? 1U : 0U)) {
+    changed_.notify_all();
+  }
 
   if (link != link_) {
     frames.clear();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "orvane/platform/object/record.h"
+#include "platform/archive/encoded.h"
 #include "platform/archive/fault.h"
 
 namespace orvane::cbor {
@@ -417,7 +418,7 @@ Ref<Error> Decoder::error() const {
 }
 
 Value Decoder::data(std::string_view bytes) const {
-  if (bytes.size() <= buffer_.size() / 2) {
+  if (bytes.size() <= buffer_.size() / 2 || bytes.size() < kLeastSharedBlobSize) {
     return Data(bytes);
   }
   return buffer_.slice(static_cast<std::size_t>(bytes.data() - buffer_.text().data()),

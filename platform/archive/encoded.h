@@ -15,6 +15,10 @@
 
 namespace orvane {
 
+/// A blob shorter than this is copied as it is decoded. So items opened from one buffer that are
+/// all as short share it without a blob from one of them keeping the rest alive.
+inline constexpr std::size_t kLeastSharedBlobSize = 256;
+
 /// One CBOR item that is known to be well-formed and within the limits, and of which nothing has
 /// been built. It lets a reader look at one part, such as a message's name, before it chooses the
 /// allow-list for another. Cheap to copy.
@@ -54,7 +58,8 @@ class Encoded {
   /// @}
 
   /// Builds the item. None, with an error, when it is missing or refused. A blob that makes
-  /// up most of the opened data shares its buffer; nothing else keeps the buffer alive.
+  /// up most of the opened data shares its buffer, unless it is shorter than
+  /// kLeastSharedBlobSize; nothing else keeps the buffer alive.
   Value decode(const ClassList& allowed, Ref<Error>* error = nullptr) const;
   /// The same, but the elements that `sink` asks for go there, and their array stays empty. It may
   /// have taken some before the item is refused.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/archive/cbor.h"
+#include "platform/archive/encoded.h"
 #include "platform/archive/encoder.h"
 #include "platform/archive/fault.h"
 #include "platform/archive/limits.h"
@@ -22,6 +23,8 @@ constexpr std::size_t kLengthSize = sizeof(std::uint32_t);
 constexpr std::size_t kUsualFrameSize = 1024;
 /// The most that a frame's buffer may be ahead of the bytes that have arrived.
 constexpr std::size_t kGrowthFactor = 4;
+/// The most bytes that small frames share, which the library may keep alive for any one of them.
+constexpr std::size_t kSharedRoom = std::size_t{4} << 10;
 
 std::optional<Frame> parseFrame(Data body) {
   std::optional<Encoded> item = Encoded::open(std::move(body));
@@ -42,6 +45,55 @@ std::optional<Frame> parseFrame(Data body) {
   }
   return Frame{static_cast<FrameKind>(kind.argument), serial.argument, std::move(*item).at(cursor)};
 }
+
+/// The length of a frame whose first bytes are at `at`.
+std::size_t lengthAt(const std::uint8_t* at) {
+  std::uint32_t length = 0;
+  std::memcpy(&length, at, kLengthSize);
+  return be32toh(length);
+}
+
+/// Copies of the bodies of frames that came whole. Small frames that follow one another share a
+/// copy: a blob in one of them is copied as it is decoded, so what a client keeps of one frame
+/// never holds the others.
+class WholeBodies {
+ public:
+  /// `body` lies in the same piece of the stream as all that earlier calls were given, and `rest`
+  /// is what follows it there.
+  Data copyOf(std::span<const std::uint8_t> body, std::span<const std::uint8_t> rest) {
+    if (!shared_.empty() && body.data() >= start_ &&
+        body.data() + body.size() <= start_ + shared_.size()) {
+      return shared_.slice(static_cast<std::size_t>(body.data() - start_), body.size());
+    }
+    const std::size_t run = body.size() < kLeastSharedBlobSize ? smallRun(body, rest) : body.size();
+    if (run == body.size()) {
+      return Data(body);
+    }
+    start_ = body.data();
+    shared_ = Data(std::span(body.data(), run));
+    return shared_.slice(0, body.size());
+  }
+
+ private:
+  /// The bytes from `body` to the end of the small frames that follow it whole, within the room.
+  static std::size_t smallRun(std::span<const std::uint8_t> body,
+                              std::span<const std::uint8_t> rest) {
+    std::size_t run = body.size();
+    while (rest.size() >= kLengthSize) {
+      const std::size_t length = lengthAt(rest.data());
+      const std::size_t size = kLengthSize + length;
+      if (length >= kLeastSharedBlobSize || size > rest.size() || run + size > kSharedRoom) {
+        break;
+      }
+      run += size;
+      rest = rest.subspan(size);
+    }
+    return run;
+  }
+
+  Data shared_;
+  const std::uint8_t* start_ = nullptr;
+};
 
 /// Appends room for the frame's length.
 std::size_t startFrame(std::vector<std::uint8_t>& out) {
@@ -100,11 +152,10 @@ bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t s
 }
 
 bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& frames) {
+  WholeBodies whole;
   while (true) {
     if (lengthBytesRead_ == 0 && bytes.size() >= kLengthSize) {
-      std::uint32_t length = 0;
-      std::memcpy(&length, bytes.data(), kLengthSize);
-      length_ = be32toh(length);
+      length_ = lengthAt(bytes.data());
       lengthBytesRead_ = kLengthSize;
       bytes = bytes.subspan(kLengthSize);
     }
@@ -129,7 +180,8 @@ bool FrameReader::feed(std::span<const std::uint8_t> bytes, std::vector<Frame>& 
       }
     }
 
-    std::optional<Frame> frame = parseFrame(cameWhole ? Data(piece) : Data(std::move(body_)));
+    std::optional<Frame> frame =
+        parseFrame(cameWhole ? whole.copyOf(piece, bytes) : Data(std::move(body_)));
     if (!frame) {
       return false;
     }

@@ -45,8 +45,10 @@ bool appendFrame(std::vector<std::uint8_t>& out, FrameKind kind, std::uint64_t s
 
 /// Cuts a stream into frames, wherever its pieces happen to end.
 ///
-/// Each frame gets a buffer of its own, which grows with the bytes that have arrived and not with
-/// the length that the peer declares. Between frames the reader holds no memory.
+/// A frame that comes in parts gets a buffer of its own, which grows with the bytes that have
+/// arrived and not with the length that the peer declares. Frames shorter than
+/// kLeastSharedBlobSize that come whole one after another share a copy of a few KiB; any other
+/// frame gets one of its own. Between frames the reader holds no memory.
 class FrameReader {
  public:
   /// Takes the next piece of the stream and appends the frames it completes. False at a malformed

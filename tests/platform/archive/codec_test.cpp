@@ -402,5 +402,14 @@ TEST(Encoded, SharesItsBufferOnlyWithABlobThatFillsMostOfIt) {
   EXPECT_TRUE(isShared(1));
 }
 
+TEST(Encoded, CopiesABlobShorterThanTheLeastSharedSizeThoughItFillsTheData) {
+  for (const std::size_t size : {kLeastSharedBlobSize - 1, kLeastSharedBlobSize}) {
+    const Data encoded = archive(Data(std::string(size, 'b'))).value();
+    const Value blob = Encoded::open(encoded).value().decode(classes<Data>());
+    const bool isShared = blob.data()->text().data() == &encoded.text()[encoded.size() - size];
+    EXPECT_EQ(isShared, size >= kLeastSharedBlobSize) << size;
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/archive/encoded.h"
 #include "platform/archive/encoder.h"
 #include "tests/support/values.h"
 
@@ -61,6 +62,33 @@ TEST(FrameReader, FindsTheSameFramesWhereverTheStreamIsCut) {
     EXPECT_EQ(frames[1].message.decodeEntries(propertyListClasses()), large);
     EXPECT_EQ(frames[2].kind, FrameKind::kRequest);
     EXPECT_EQ(frames[2].message.decodeEntries(propertyListClasses()), (Dictionary{{"a", 1}}));
+  }
+}
+
+TEST(FrameReader, FramesReadTogetherOutliveThePieceWhicheverShareACopy) {
+  // Small frames, some kilobytes of them, with one that is too large to share in their midst and
+  // one that the piece cuts short.
+  const auto message = [](std::size_t index) {
+    const std::size_t blobSize = index == 100 ? kLeastSharedBlobSize : index % 200;
+    return Dictionary{{"n", index}, {"blob", Data(std::string(blobSize, 'b'))}};
+  };
+  constexpr std::size_t kFrames = 120;
+  Bytes stream;
+  for (std::size_t index = 0; index < kFrames; ++index) {
+    stream = stream + *encodeFrame(FrameKind::kReply, index, message(index));
+  }
+  const Bytes last = *encodeFrame(FrameKind::kReply, kFrames, message(kFrames));
+  Bytes piece = stream + Bytes(last.begin(), last.end() - 1);
+
+  FrameReader reader;
+  std::vector<Frame> frames;
+  ASSERT_TRUE(reader.feed(piece, frames));
+  std::ranges::fill(piece, 0xff);
+  ASSERT_TRUE(reader.feed(Bytes{last.back()}, frames));
+  ASSERT_EQ(frames.size(), kFrames + 1);
+  for (std::size_t index = 0; index <= kFrames; ++index) {
+    EXPECT_EQ(frames[index].serial, index);
+    EXPECT_EQ(frames[index].message.decodeEntries(propertyListClasses()), message(index)) << index;
   }
 }
 

@@ -210,6 +210,7 @@ void Connection::State::read(Lock& lock, Blocking blocking) {
     frames.clear();
     return;  // Cancelled meanwhile.
   }
+  handlers_.reserve(frames.size());
   const bool isSound =
       std::ranges::all_of(frames, [this](Frame& frame) { return accept(std::move(frame)); });
   frames.clear();
@@ -307,6 +308,7 @@ void Connection::State::finishTurn(Lock& lock) {
     const bool isForCallers = blockedCallers_ > 0 || (link_->isKept && inFlight_.empty());
     link_->watch->watchFor({.input = !isForCallers, .output = !unsent_.empty()});
   }
+  handlers_.take();
   lock.unlock();
   handlers_.run();
 }

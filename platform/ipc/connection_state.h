@@ -118,6 +118,7 @@ class Connection::State : public std::enable_shared_from_this<State> {
   const std::string serviceName_;
   const bool isPrivileged_;
   std::atomic<std::uint64_t> nextSerial_ = 1;
+  /// Its calls are added and taken under `mutex_`.
   HandlerQueue handlers_;
 
   std::mutex mutex_;

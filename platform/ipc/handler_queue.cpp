@@ -1,7 +1,6 @@
 #include "platform/ipc/handler_queue.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <iterator>
 #include <utility>
 
@@ -12,18 +11,36 @@ namespace {
 /// reads of many replies, which take far more than their room costs.
 constexpr std::size_t kKeptCalls = 64;
 
+/// Moves the calls of `from` to the end of `to`, and leaves `from` empty.
+template <class Calls>
+void moveAll(Calls& from, Calls& to) {
+  if (to.empty()) {
+    to.swap(from);
+  } else {
+    std::ranges::move(from, std::back_inserter(to));
+    from.clear();
+  }
+}
+
 }  // namespace
 
 void HandlerQueue::add(Connection::Handler&& handler, Incoming&& incoming) {
   if (handler) {
-    const std::lock_guard lock(mutex_);
-    calls_.push_back({std::move(handler), std::move(incoming)});
-    hasCalls_.store(true, std::memory_order_relaxed);
+    added_.push_back({std::move(handler), std::move(incoming)});
   }
 }
 
+void HandlerQueue::take() {
+  if (added_.empty()) {
+    return;
+  }
+  const std::lock_guard lock(mutex_);
+  moveAll(added_, due_);
+  isDue_.store(true, std::memory_order_relaxed);
+}
+
 void HandlerQueue::run() {
-  if (!hasCalls_.load(std::memory_order_relaxed)) {
+  if (!isDue_.load(std::memory_order_relaxed)) {
     return;
   }
   std::unique_lock lock(mutex_);
@@ -32,15 +49,10 @@ void HandlerQueue::run() {
   }
   isRunning_ = true;
   std::vector<Call> called = std::move(spare_);
-  while (!calls_.empty()) {
+  while (!due_.empty()) {
     const std::size_t first = called.size();
-    if (called.empty()) {
-      called.swap(calls_);
-    } else {
-      std::ranges::move(calls_, std::back_inserter(called));
-      calls_.clear();
-    }
-    hasCalls_ = false;
+    moveAll(due_, called);
+    isDue_ = false;
     lock.unlock();
     for (auto call = called.begin() + static_cast<std::ptrdiff_t>(first); call != called.end();
          ++call) {

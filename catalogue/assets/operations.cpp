@@ -79,9 +79,8 @@ void ZVAsset::cancelDownload(CancelCompletion completion) const {
     return;
   }
   // As _ZVsendCancelDownload() sends it, with the handler kept beside the request.
-  _getCommsManager().sendAsyncUndecoded(
-      AssetRequest(ZV_CANCEL_DOWNLOAD, assetType(), assetId_, purpose()),
-      replyHandler(kCancel, assetType_, std::move(completion)));
+  _getCommsManager().sendAsyncUndecoded(replyHandler(kCancel, assetType_, std::move(completion)),
+                                        ZV_CANCEL_DOWNLOAD, assetType(), assetId_, purpose());
 }
 
 ZVCancelDownloadResult ZVAsset::cancelDownloadSync() const {

@@ -44,12 +44,13 @@ class ZVVyxManager {
   void sendAsync(Request request, ZVReplyHandler clientHandler,
                  OptionalString taskDescriptor = std::nullopt);
   /// The same for a handler that is always there and is given the answer as it came, for it to
-  /// decode what it reads with propertyListClasses(), as the whole reply would be. It is kept with
-  /// the request, so that the two take memory once.
-  template <class Handler>
-  void sendAsyncUndecoded(Request&& request, Handler&& clientHandler) {
-    start(new HandledExchange<std::decay_t<Handler>>(std::move(request),
-                                                     std::forward<Handler>(clientHandler)));
+  /// decode what it reads with propertyListClasses(), as the whole reply would be, and for the
+  /// AssetRequest made of `request`. That is made where it is kept, beside the handler, so that
+  /// the two take memory once and the request is never moved.
+  template <class Handler, class... RequestArguments>
+  void sendAsyncUndecoded(Handler&& clientHandler, RequestArguments&&... request) {
+    start(new HandledExchange<std::decay_t<Handler>>(std::forward<Handler>(clientHandler),
+                                                     std::forward<RequestArguments>(request)...));
   }
 
   ProgressRegistry& progress() { return progress_; }
@@ -66,6 +67,9 @@ class ZVVyxManager {
   struct Exchange {
     explicit Exchange(Request&& request, OptionalString taskDescriptor = std::nullopt)
         : request(std::move(request)), taskDescriptor(std::move(taskDescriptor)) {}
+    template <class... RequestArguments>
+    explicit Exchange(std::in_place_type_t<AssetRequest> kind, RequestArguments&&... request)
+        : request(kind, std::forward<RequestArguments>(request)...) {}
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
     virtual ~Exchange() = default;
@@ -90,6 +94,10 @@ class ZVVyxManager {
     HandledExchange(Request&& request, Handler&& handler,
                     OptionalString taskDescriptor = std::nullopt)
         : Exchange(std::move(request), std::move(taskDescriptor)), handler(std::move(handler)) {}
+    template <class... RequestArguments>
+    explicit HandledExchange(Handler&& handler, RequestArguments&&... request)
+        : Exchange(std::in_place_type<AssetRequest>, std::forward<RequestArguments>(request)...),
+          handler(std::move(handler)) {}
 
     bool hasHandler() const override {
       if constexpr (std::is_same_v<Handler, ZVReplyHandler>) {

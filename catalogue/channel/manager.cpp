@@ -19,7 +19,7 @@ struct ZVVyxConnection {
 
   /// @name Sending `request` with this connection's stamps
   /// @{
-  void send(ZVVyxManager::Request& request, Connection::Handler replyHandler) {
+  void send(ZVVyxManager::Request& request, Connection::Handler&& replyHandler) {
     if (auto* dictionary = std::get_if<Dictionary>(&request)) {
       dictionary->set("connectionIdentifier", connectionId);
       connection.send(*dictionary, std::move(replyHandler));

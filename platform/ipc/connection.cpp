@@ -47,7 +47,7 @@ Incoming Connection::sendSync(const Dictionary& request) {
   return retainState()->sendSync(request);
 }
 
-void Connection::sendEncoded(const MessageWriter& request, Handler replyHandler) {
+void Connection::sendEncoded(const MessageWriter& request, Handler&& replyHandler) {
   retainState()->send(request, std::move(replyHandler));
 }
 

@@ -79,7 +79,7 @@ class Connection {
 
   /// @name The same for a request that its sender encodes, while the call lasts
   /// @{
-  void sendEncoded(const MessageWriter& request, Handler replyHandler);
+  void sendEncoded(const MessageWriter& request, Handler&& replyHandler);
   Incoming sendEncodedSync(const MessageWriter& request);
   /// @}
 

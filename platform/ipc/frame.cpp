@@ -114,9 +114,8 @@ bool finishFrame(std::vector<std::uint8_t>& out, std::size_t start, bool isWritt
     out.resize(start);
     return false;
   }
-  for (std::size_t i = 0; i < kLengthSize; ++i) {
-    out[start + i] = static_cast<std::uint8_t>(length >> (8 * (kLengthSize - 1 - i)));
-  }
+  const std::uint32_t bigEndian = htobe32(static_cast<std::uint32_t>(length));
+  std::memcpy(&out[start], &bigEndian, kLengthSize);
   return true;
 }
 

@@ -26,7 +26,7 @@ void moveAll(Calls& from, Calls& to) {
 
 void HandlerQueue::add(Connection::Handler&& handler, Incoming&& incoming) {
   if (handler) {
-    added_.push_back({std::move(handler), std::move(incoming)});
+    added_.emplace_back(std::move(handler), std::move(incoming));
   }
 }
 

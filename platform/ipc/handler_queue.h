@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/ipc/connection.h"
@@ -38,6 +39,9 @@ class HandlerQueue {
 
  private:
   struct Call {
+    Call(Connection::Handler&& handler, Incoming&& incoming)
+        : handler(std::move(handler)), incoming(std::move(incoming)) {}
+
     Connection::Handler handler;
     Incoming incoming;
   };

@@ -92,7 +92,7 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
       return;
     }
     Lock lock(mutex_);
-    line_.push_back({.task = std::move(task)});
+    line_.emplace_back(std::move(task));
     if ((state_.fetch_or(kTaken | kHasLine) & kTaken) == 0) {
       passTurn(std::move(lock));
     }
@@ -208,7 +208,7 @@ class SerialQueue final : public Queue, public std::enable_shared_from_this<Seri
     while (!line_.empty() && line_.front().caller == nullptr) {
       std::size_t count = 0;
       do {
-        taken[count++] = std::exchange(line_.front().task, nullptr);
+        taken[count++] = std::move(line_.front().task);
         line_.pop_front();
       } while (count < taken.size() && !line_.empty() && line_.front().caller == nullptr);
       if (line_.empty()) {

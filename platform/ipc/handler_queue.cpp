@@ -11,13 +11,18 @@ namespace {
 /// reads of many replies, which take far more than their room costs.
 constexpr std::size_t kKeptCalls = 64;
 
-/// Moves the calls of `from` to the end of `to`, and leaves `from` empty.
+/// Moves the calls of `from` to the end of `to`, and leaves `from` empty, with no more room than is
+/// kept.
 template <class Calls>
 void moveAll(Calls& from, Calls& to) {
   if (to.empty()) {
     to.swap(from);
+    return;
+  }
+  std::ranges::move(from, std::back_inserter(to));
+  if (from.capacity() > kKeptCalls) {
+    from = {};
   } else {
-    std::ranges::move(from, std::back_inserter(to));
     from.clear();
   }
 }

@@ -20,7 +20,11 @@ class HandlerQueue {
   void add(Connection::Handler&& handler, Incoming&& incoming);
   /// Makes room for as many more calls, so that adding a run of them moves none. With the owner's
   /// lock.
-  void reserve(std::size_t count) { added_.reserve(added_.size() + count); }
+  void reserve(std::size_t count) {
+    if (added_.size() + count > added_.capacity()) {
+      added_.reserve(added_.size() + count);
+    }
+  }
 
   /// Whether no call is due or being made, so that what is handed on now comes after everything
   /// that was added before. With the owner's lock.

@@ -34,7 +34,10 @@ constexpr ArchiveFault kTooNegative{ArchiveError::kUnsupported, "an integer belo
 class Validator {
  public:
   explicit Validator(std::string_view bytes)
-      : bytes_(bytes), end_(bytes.data() + bytes.size()), cursor_(bytes.data()) {}
+      : bytes_(bytes),
+        end_(bytes.data() + bytes.size()),
+        plainEnd_(bytes.size() < kPlainReach ? bytes.data() : end_ - kPlainReach + 1),
+        cursor_(bytes.data()) {}
 
   std::string_view largest() const { return largest_; }
 
@@ -77,7 +80,7 @@ class Validator {
       }
       --level.left;
       // Short of the end, passPlainMembers() has tried the short cuts already.
-      const bool isNearEnd = end_ - cursor_.position() < kPlainReach;
+      const bool isNearEnd = remaining() < kPlainReach;
       if (isRecord && level.left % 2 == 1) {
         // The key of a record's field.
         std::string_view key;
@@ -121,40 +124,45 @@ class Validator {
   }
 
   /// The most bytes that passPlainMembers() reads ahead: a head and its eight bytes of argument.
-  static constexpr std::ptrdiff_t kPlainReach = 9;
+  static constexpr std::size_t kPlainReach = 9;
 
-  /// Passes members of a level while they are ASCII texts of one byte's length, numbers or
-  /// booleans, as passAsciiText() and passNumberOrBoolean() would, but on a cursor kept in a
-  /// register and without checking the end for each; a record's keys pass only if they are texts.
-  /// Stops short of the last kPlainReach bytes. Returns how many members are left.
+  /// Passes members of a level while they are ASCII texts of one byte's length, or items that are
+  /// sound whatever their bytes: integers that need no check of their range, reals, booleans, null
+  /// and short byte strings. It does so on a cursor kept in a register and without checking the
+  /// end for each; a record's keys pass only if they are texts. Stops short of the last
+  /// kPlainReach bytes. Returns how many members are left.
   std::size_t passPlainMembers(std::size_t left, bool isRecord) {
     // In a record, a member is a key when this many are left, modulo 2.
     const std::size_t keyParity = isRecord ? 0 : 2;
     const char* position = cursor_.position();
-    for (; left > 0 && end_ - position >= kPlainReach; --left) {
+    for (; left > 0 && position < plainEnd_; --left) {
       const auto first = static_cast<std::uint8_t>(*position);
-      const std::size_t size = kPlainSizes[first];
-      if (size == 0) {
-        break;
-      }
-      if (first == firstByte(Major::kText, kOneByte)) {
+      const auto rest = static_cast<std::size_t>(end_ - position);
+      // Wraps around below the first head of a text.
+      const std::size_t length = first - std::size_t{firstByte(Major::kText, 0)};
+      if (length < kOneByte) {
+        // At least kPlainReach bytes are left, so a text of up to 8 bytes is read as one word.
+        const std::size_t size = 1 + length;
+        if (!(size < kPlainReach ? isTinyAscii(position, size)
+                                 : size <= rest && isShortAscii(position, size))) {
+          break;
+        }
+        position += size;
+      } else if (length == kOneByte) {
         // Paths and addresses, whose length takes a byte of its own.
-        const std::size_t length = static_cast<std::uint8_t>(position[1]);
-        if (2 + length > static_cast<std::size_t>(end_ - position) ||
-            !isAscii({position + 2, length})) {
+        const std::size_t longLength = static_cast<std::uint8_t>(position[1]);
+        if (2 + longLength > rest || !isAscii({position + 2, longLength})) {
           break;
         }
-        position += 2 + length;
-        continue;
-      }
-      if (isShortText(first)) {
-        if (!isShortAsciiText(position, size, static_cast<std::size_t>(end_ - position))) {
+        position += 2 + longLength;
+      } else {
+        const std::size_t size = kPlainSizes[first];
+        // A byte string may reach beyond kPlainReach.
+        if (size == 0 || left % 2 == keyParity || size > rest) {
           break;
         }
-      } else if (left % 2 == keyParity) {
-        break;
+        position += size;
       }
-      position += size;
     }
     cursor_ = Cursor(position);
     return left;
@@ -166,23 +174,26 @@ class Validator {
     return word;
   }
 
-  static constexpr bool isShortText(std::uint8_t first) {
-    return first >= firstByte(Major::kText, 0) && first < firstByte(Major::kText, kOneByte);
-  }
-
-  /// The size of each item that passPlainMembers() passes, by its first byte, or of its head for a
-  /// longer text; else 0.
+  /// The size of each item other than a text that passPlainMembers() passes, by its first byte;
+  /// else 0.
   static constexpr std::array<std::uint8_t, 256> kPlainSizes = [] {
     std::array<std::uint8_t, 256> sizes{};
     for (std::uint8_t info = 0; info <= kEightBytes; ++info) {
       sizes[firstByte(Major::kUnsigned, info)] = static_cast<std::uint8_t>(1 + argumentSize(info));
     }
-    for (std::uint8_t size = 0; size < kOneByte; ++size) {
-      sizes[firstByte(Major::kText, size)] = static_cast<std::uint8_t>(1 + size);
+    // Below -2^63 only with eight bytes of argument.
+    for (std::uint8_t info = 0; info < kEightBytes; ++info) {
+      sizes[firstByte(Major::kNegative, info)] = static_cast<std::uint8_t>(1 + argumentSize(info));
     }
-    sizes[firstByte(Major::kText, kOneByte)] = 2;
-    sizes[firstByte(Major::kSimple, kFalse)] = 1;
-    sizes[firstByte(Major::kSimple, kTrue)] = 1;
+    for (std::uint8_t size = 0; size < kOneByte; ++size) {
+      sizes[firstByte(Major::kBytes, size)] = static_cast<std::uint8_t>(1 + size);
+    }
+    for (const std::uint8_t info : {kFalse, kTrue, kNull}) {
+      sizes[firstByte(Major::kSimple, info)] = 1;
+    }
+    for (std::uint8_t info = kTwoBytes; info <= kEightBytes; ++info) {
+      sizes[firstByte(Major::kSimple, info)] = static_cast<std::uint8_t>(1 + argumentSize(info));
+    }
     return sizes;
   }();
 
@@ -485,6 +496,8 @@ class Validator {
 
   std::string_view bytes_;
   const char* end_;
+  /// Where fewer than kPlainReach bytes are left.
+  const char* plainEnd_;
   Cursor cursor_;
   std::size_t valueCount_ = 0;
   const ArchiveFault* fault_ = nullptr;

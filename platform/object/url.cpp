@@ -111,6 +111,14 @@ std::optional<Url> Url::parse(std::string_view text) {
   if (text.empty()) {
     return std::nullopt;
   }
+  // Most URLs hold no escape, and are checked without a branch for each character.
+  bool isPlain = true;
+  for (const char character : text) {
+    isPlain &= kUrlCharacters.contains(character);
+  }
+  if (isPlain) {
+    return Url(std::string(text));
+  }
   for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(1)) {
     if (!kUrlCharacters.contains(rest.front()) && !escapedByte(rest)) {
       return std::nullopt;

@@ -113,6 +113,26 @@ class Encoder {
     return finish();
   }
 
+  /// A dictionary of `entries` below `levels` collections, behind `valuesBefore` values.
+  const ArchiveFault* run(std::span<const EncodedEntry> entries, std::size_t levels,
+                          std::size_t valuesBefore) {
+    valueCount_ = valuesBefore;
+    if (count() && enter(levels)) {
+      const auto present = std::ranges::count_if(
+          entries, [](const EncodedEntry& entry) { return entry.value->isPresent(); });
+      head(Major::kMap, static_cast<std::uint64_t>(present));
+      for (const auto& [key, value] : entries) {
+        if (value->isPresent()) {
+          if (count()) {
+            text(key);
+          }
+          item(*value, levels + 1);
+        }
+      }
+    }
+    return finish();
+  }
+
   /// The fields that `code` hands over, as they are written for a record at the root.
   std::optional<EncodedFields> fields(const std::function<void(Coder&)>& code) {
     RecordWriter writer(*this, 1);
@@ -375,6 +395,11 @@ bool appendEncoded(std::vector<std::uint8_t>& out, const Value& value, Ref<Error
 bool appendEncodedArray(std::vector<std::uint8_t>& out, std::initializer_list<Value> elements,
                         Ref<Error>* error) {
   return succeeded(cbor::Encoder(out).run(elements), error);
+}
+
+bool appendEncodedEntries(std::vector<std::uint8_t>& out, std::span<const EncodedEntry> entries,
+                          std::size_t levels, std::size_t valuesBefore, Ref<Error>* error) {
+  return succeeded(cbor::Encoder(out).run(entries, levels, valuesBefore), error);
 }
 
 bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text, Ref<Error>* error) {

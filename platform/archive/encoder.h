@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,21 @@ bool appendEncoded(std::vector<std::uint8_t>& out, const Value& value, Ref<Error
 /// The same for an array, which need not be built for it.
 bool appendEncodedArray(std::vector<std::uint8_t>& out, std::initializer_list<Value> elements,
                         Ref<Error>* error = nullptr);
+
+/// A dictionary's entry for appendEncodedEntries().
+struct EncodedEntry {
+  std::string_view key;
+  const Value* value;
+};
+
+/// The same for the dictionary of `entries`, which need not be built for it. Their keys are
+/// strictly in order, and an entry whose value is absent is left out, so that the bytes are those
+/// of the Dictionary. For a caller that writes the item around it: `levels` collections lie around
+/// the dictionary and `valuesBefore` values come before it, which the limits count as they would
+/// for the whole item.
+bool appendEncodedEntries(std::vector<std::uint8_t>& out, std::span<const EncodedEntry> entries,
+                          std::size_t levels, std::size_t valuesBefore,
+                          Ref<Error>* error = nullptr);
 
 /// The same for a string, which need not be made a Value for it.
 bool appendEncodedText(std::vector<std::uint8_t>& out, std::string_view text,

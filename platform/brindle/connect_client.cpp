@@ -162,17 +162,34 @@ class BrindleConnectClient::State {
         }),
         clientID_(policy.clientID) {}
 
-  /// The frame that carries `request`.
-  Dictionary wrap(const BrindleConnectRequest& request, Listener::Ticket ticket) const {
+  /// Sends `request` through `send`, a sending member of the connection, which writes its frame's
+  /// dictionary as it goes: nothing is built for it.
+  template <class Send, class... Reply>
+  auto send(Send send, const BrindleConnectRequest& request, Listener::Ticket ticket,
+            Reply&&... reply) {
     // A long identifier takes memory each time it is made, and most requests carry the policy's.
-    Value clientID = request.clientID == clientID_.text() ? clientID_ : Value(request.clientID);
-    return envelope::wrap(request, std::move(clientID), envelope::kProxyKey, ticket);
+    std::optional<Value> ownClientID;
+    const Value& clientID =
+        request.clientID == clientID_.text() ? clientID_ : ownClientID.emplace(request.clientID);
+    const Outgoing outgoing{request, clientID, ticket};
+    // It refers to one object only, so that the writer takes no memory.
+    const auto write = [&outgoing](std::vector<std::uint8_t>& out, Ref<Error>* error) {
+      return envelope::appendRequest(out, outgoing.request, outgoing.clientID, outgoing.ticket,
+                                     error);
+    };
+    return (connection.*send)(write, std::forward<Reply>(reply)...);
   }
 
   const Ref<Listener> listener;
   Connection connection;
 
  private:
+  struct Outgoing {
+    const BrindleConnectRequest& request;
+    const Value& clientID;
+    Listener::Ticket ticket;
+  };
+
   const Value clientID_;
 };
 
@@ -200,17 +217,17 @@ void BrindleConnectClient::connectClientSendServerMessage(
   }
 
   const Listener::Ticket ticket = listener->attach(std::move(proxyObject));
-  state_->connection.send(
-      state_->wrap(message, ticket),
-      [listener, ticket, isWhole, reply = std::move(reply)](Incoming answer) mutable {
-        listener->deliveryQueue().async([proxy = listener->detach(ticket), isWhole,
-                                         reply = std::move(reply),
-                                         answer = std::move(answer)]() mutable {
-          proxy.reset();
-          const envelope::Contents contents = envelope::contentsOf(answer.message, isWhole);
-          reply(messageIn(contents, isWhole), failureOf(answer, contents.failure));
-        });
-      });
+  state_->send(&Connection::sendEncoded, message, ticket,
+               [listener, ticket, isWhole, reply = std::move(reply)](Incoming answer) mutable {
+                 listener->deliveryQueue().async([proxy = listener->detach(ticket), isWhole,
+                                                  reply = std::move(reply),
+                                                  answer = std::move(answer)]() mutable {
+                   proxy.reset();
+                   const envelope::Contents contents =
+                       envelope::contentsOf(answer.message, isWhole);
+                   reply(messageIn(contents, isWhole), failureOf(answer, contents.failure));
+                 });
+               });
 }
 
 std::optional<BrindleConnectMessage>
@@ -218,7 +235,7 @@ BrindleConnectClient::connectClientSendSynchronousServerMessage(
     const BrindleConnectRequest& message, Ref<BrindleConnectClientProxy> proxyObject,
     Ref<Error>* error) {
   const Listener::Ticket ticket = state_->listener->attach(std::move(proxyObject));
-  const Incoming answer = state_->connection.sendSync(state_->wrap(message, ticket));
+  const Incoming answer = state_->send(&Connection::sendEncodedSync, message, ticket);
   state_->listener->detach(ticket);
   const envelope::Contents contents = envelope::contentsOf(answer.message, false);
   setOut(error, failureOf(answer, contents.failure));

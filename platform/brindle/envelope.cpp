@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/archive/encoder.h"
 #include "platform/ipc/failure.h"
+#include "platform/ipc/frame.h"
 
 namespace orvane::envelope {
 namespace {
@@ -34,6 +36,21 @@ Dictionary wrap(const BrindleConnectRequest& request, Value clientID, std::strin
       {kTypeKey, request.type},
       {kVersionKey, request.version},
   };
+}
+
+bool appendRequest(std::vector<std::uint8_t>& out, const BrindleConnectRequest& request,
+                   const Value& clientID, std::optional<std::uint64_t> ticket, Ref<Error>* error) {
+  const Value payload = request.payload;
+  const Value name = request.name;
+  const Value proxy = ticket;
+  const Value type = request.type;
+  const Value version = request.version;
+  // In the order of their keys, as the dictionary holds them.
+  const EncodedEntry entries[] = {
+      {kClientIDKey, &clientID}, {kMessageKey, &payload}, {kMessageNameKey, &name},
+      {kProxyKey, &proxy},       {kTypeKey, &type},       {kVersionKey, &version},
+  };
+  return appendEncodedEntries(out, entries, kMessageLevels, kValuesBeforeMessage, error);
 }
 
 Contents contentsOf(const Encoded& frame, bool isWhole) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "orvane/platform/object/class_list.h"
 #include "orvane/platform/object/value.h"
@@ -19,6 +22,12 @@ Dictionary wrap(const BrindleConnectMessage& message, std::string_view key = {},
 /// time makes it once.
 Dictionary wrap(const BrindleConnectRequest& request, Value clientID, std::string_view key,
                 Value value);
+
+/// Appends, as a frame's dictionary, the bytes of wrap(request, clientID, kProxyKey, ticket)
+/// without building it, and fails as encoding that would.
+bool appendRequest(std::vector<std::uint8_t>& out, const BrindleConnectRequest& request,
+                   const Value& clientID, std::optional<std::uint64_t> ticket,
+                   Ref<Error>* error = nullptr);
 
 /// The entries of a frame, found in one pass and still to be decoded.
 struct Contents {

@@ -32,6 +32,13 @@ std::optional<std::vector<std::uint8_t>> encodeFrame(FrameKind kind, std::uint64
 /// error, when it cannot.
 using MessageWriter = std::function<bool(std::vector<std::uint8_t>& out, Ref<Error>* error)>;
 
+/// @name Where a frame's dictionary lies, for a MessageWriter that counts against the limits what
+/// is around it: in the frame's array, which is a value of its own, after the kind and the serial.
+/// @{
+inline constexpr std::size_t kMessageLevels = 1;
+inline constexpr std::size_t kValuesBeforeMessage = 3;
+/// @}
+
 /// @name Appending the bytes of a frame to `out`
 /// False, with the error and `out` as it was, when the message cannot be encoded or is over a
 /// limit.

@@ -1,0 +1,80 @@
+#include "platform/brindle/envelope.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/archive/limits.h"
+#include "platform/ipc/frame.h"
+#include "tests/support/values.h"
+
+namespace orvane {
+namespace {
+
+/// An array `levels` deep, holding a string at the bottom.
+Value nested(std::size_t levels) {
+  Value value = "bottom";
+  for (; levels > 0; --levels) {
+    value = Array{value};
+  }
+  return value;
+}
+
+struct Case {
+  const char* name;
+  BrindleConnectRequest request;
+  Value clientID;
+  std::optional<std::uint64_t> ticket;
+};
+
+// A request written straight into its frame has the bytes of the frame of the dictionary that
+// wrap() builds, and fails where that does, with the same error.
+TEST(Envelope, AWrittenRequestIsTheFrameOfItsWrappedDictionary) {
+  // Around the payload: the frame's array and dictionary; in it, the payload's own dictionary.
+  const std::size_t deepest = kMaxDepth - 3;
+  const Case cases[] = {
+      {"plain", {.type = 1, .name = "POST:SEND", .payload = {{"to", "you"}}}, "me", 7},
+      {"without a proxy", {.type = 1, .name = "POST:SEND", .payload = {{"to", "you"}}}, "me", {}},
+      {"empty", {}, "", {}},
+      {"extreme numbers",
+       {.type = std::numeric_limits<std::int64_t>::min(),
+        .name = "A NAME OF MORE THAN TWENTY-THREE BYTES",
+        .version = std::numeric_limits<std::int64_t>::max()},
+       "6F9A0C1E-2B3D-4E5F-8A9B-0C1D2E3F4A5B",
+       std::numeric_limits<std::uint64_t>::max()},
+      {"deepest payload", {.payload = {{"a", nested(deepest)}}}, "me", 1},
+      {"too deep a payload", {.payload = {{"a", nested(deepest + 1)}}}, "me", 1},
+      {"a client not in UTF-8", {.name = "POST:SEND"}, "\xff", 1},
+      {"a name not in UTF-8", {.name = "\xc0\xaf"}, "me", 1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::vector<std::uint8_t> built;
+    std::vector<std::uint8_t> written = {0x01};
+    Ref<Error> builtError;
+    Ref<Error> writtenError;
+    const bool isBuilt = appendFrame(
+        built, FrameKind::kRequest, 9,
+        envelope::wrap(each.request, each.clientID, envelope::kProxyKey, each.ticket), &builtError);
+    const bool isWritten = appendFrame(
+        written, FrameKind::kRequest, 9,
+        [&](std::vector<std::uint8_t>& out, Ref<Error>* error) {
+          return envelope::appendRequest(out, each.request, each.clientID, each.ticket, error);
+        },
+        &writtenError);
+    EXPECT_EQ(isWritten, isBuilt);
+    built.insert(built.begin(), 0x01);
+    EXPECT_EQ(written, built);
+    ASSERT_EQ(writtenError != nullptr, builtError != nullptr);
+    if (builtError) {
+      EXPECT_EQ(writtenError->description(), builtError->description());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -77,7 +77,12 @@ ZVAutoAsset::_lockContent(OptionalString reason, Ref<ZVAutoAssetPolicy> usagePol
       Content& content = self->content_;
       content.attributes = status ? status->newerVersionAttributes : std::nullopt;
       content.lockedSelector = found->fullAssetSelector();
-      content.lockedReason = desire ? desire->desireReason() : std::nullopt;
+      // Assigned in place, so that the string keeps the memory it has.
+      if (desire) {
+        content.lockedReason = desire->desireReason();
+      } else {
+        content.lockedReason.reset();
+      }
       content.url = found->localContentURL();
       if (content.locks < std::numeric_limits<std::int32_t>::max()) {
         ++content.locks;

@@ -13,6 +13,7 @@
 #include "orvane/platform/object/error.h"
 #include "platform/archive/cbor.h"
 #include "platform/archive/element_sink.h"
+#include "platform/archive/numbers.h"
 
 namespace orvane::cbor {
 
@@ -143,5 +144,15 @@ class Decoder {
   /// Off for a streamed dictionary, whose elements are freed as soon as they are taken.
   bool sharesRepeats_ = true;
 };
+
+[[gnu::always_inline]] inline bool Decoder::build(Value& absent, Cursor& cursor,
+                                                  const ClassList& allowed) {
+  if (buildPlain(absent, cursor, allowed)) {
+    kinds_ |= bit(absent.kind());
+    return true;
+  }
+  new (&absent) Value(value(cursor, allowed));
+  return absent.isPresent();
+}
 
 }  // namespace orvane::cbor

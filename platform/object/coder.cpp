@@ -27,6 +27,22 @@ void Coder::decodeString(std::string_view key, OptionalString& member) {
 
 Value Coder::decodeNumber(std::string_view key) { return decode(key, classes<Number>()); }
 
+void Coder::decodeNumber(std::string_view key, bool& member) {
+  member = decodeNumber(key).boolValue();
+}
+
+void Coder::decodeNumber(std::string_view key, std::int64_t& member) {
+  member = decodeNumber(key).integerValue();
+}
+
+void Coder::decodeNumber(std::string_view key, std::uint64_t& member) {
+  member = decodeNumber(key).unsignedValue();
+}
+
+void Coder::decodeNumber(std::string_view key, double& member) {
+  member = decodeNumber(key).doubleValue();
+}
+
 void Coder::fail(std::string_view /*key*/) {}
 
 void Coder::refuse(std::string_view key) {
@@ -52,18 +68,16 @@ void Coder::carry(std::string_view key, T& member, const ClassList& allowed, Rea
   }
 }
 
-template <class Archived, class T, class Read>
-void Coder::carryNumber(std::string_view key, T& member, Read read) {
+template <class Archived, class T>
+void Coder::carryNumber(std::string_view key, T& member) {
   if (isDecoding_) {
-    member = (decodeNumber(key).*read)();
+    decodeNumber(key, member);
   } else {
     encodeNumber(key, static_cast<Archived>(member));
   }
 }
 
-void Coder::field(std::string_view key, bool& member) {
-  carryNumber<bool>(key, member, &Value::boolValue);
-}
+void Coder::field(std::string_view key, bool& member) { carryNumber<bool>(key, member); }
 
 void Coder::field(std::string_view key, std::int32_t& member) {
   std::int64_t wide = member;
@@ -78,16 +92,14 @@ void Coder::field(std::string_view key, std::int32_t& member) {
 }
 
 void Coder::field(std::string_view key, std::int64_t& member) {
-  carryNumber<std::int64_t>(key, member, &Value::integerValue);
+  carryNumber<std::int64_t>(key, member);
 }
 
 void Coder::field(std::string_view key, std::uint64_t& member) {
-  carryNumber<std::int64_t>(key, member, &Value::unsignedValue);
+  carryNumber<std::int64_t>(key, member);
 }
 
-void Coder::field(std::string_view key, double& member) {
-  carryNumber<double>(key, member, &Value::doubleValue);
-}
+void Coder::field(std::string_view key, double& member) { carryNumber<double>(key, member); }
 
 void Coder::field(std::string_view key, OptionalString& member) {
   if (isDecoding_) {

@@ -125,6 +125,14 @@ class ORVANE_EXPORT Coder {
   /// What decode() gives for Number's allow-list, for a reader that can read a flag or number
   /// straight from its archive.
   virtual Value decodeNumber(std::string_view key);
+  /// @name What a member of each kind reads of decodeNumber(), for a reader that can read the
+  /// usual flags and numbers without making a Value for them
+  /// @{
+  virtual void decodeNumber(std::string_view key, bool& member);
+  virtual void decodeNumber(std::string_view key, std::int64_t& member);
+  virtual void decodeNumber(std::string_view key, std::uint64_t& member);
+  virtual void decodeNumber(std::string_view key, double& member);
+  /// @}
   /// Fails the whole decode because of the value under `key`.
   virtual void fail(std::string_view key);
 
@@ -136,8 +144,8 @@ class ORVANE_EXPORT Coder {
   template <class T, class Read>
   ORVANE_HIDDEN void carry(std::string_view key, T& member, const ClassList& allowed, Read read);
   /// The same for a flag or number, which `Archived` holds in an archive.
-  template <class Archived, class T, class Read>
-  ORVANE_HIDDEN void carryNumber(std::string_view key, T& member, Read read);
+  template <class Archived, class T>
+  ORVANE_HIDDEN void carryNumber(std::string_view key, T& member);
 
   /// The array under `key`. It is refused unless all its elements are of `kind`.
   std::optional<Array> decodeArrayOf(Value::Kind kind, std::string_view key,

@@ -181,8 +181,9 @@ void ZVAutoAssetStatus::code(Coder& coder) {
   coder.field("newerVersionAttributes", newerVersionAttributes, attributeClasses());
   coder.field("neverBeenLocked", neverBeenLocked);
   coder.field("downloadUserInitiated", downloadUserInitiated);
-  // Another thread may replace the progress of a status that is being encoded.
-  Ref<ZVAutoAssetProgress> progress = downloadProgress();
+  // Another thread may replace the progress of a status that is being encoded. One that is being
+  // decoded is not shared yet.
+  Ref<ZVAutoAssetProgress> progress = coder.isDecoding() ? nullptr : downloadProgress();
   coder.field("downloadProgress", coder.isDecoding() ? Fields::downloadProgress : progress);
   coder.field("downloadedNetworkBytes", downloadedNetworkBytes);
   coder.field("downloadedFilesystemBytes", downloadedFilesystemBytes);

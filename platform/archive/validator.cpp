@@ -128,9 +128,9 @@ class Validator {
 
   /// Passes members of a level while they are ASCII texts of one byte's length, or items that are
   /// sound whatever their bytes: integers that need no check of their range, reals, booleans, null
-  /// and short byte strings. It does so on a cursor kept in a register and without checking the
-  /// end for each; a record's keys pass only if they are texts. Stops short of the last
-  /// kPlainReach bytes. Returns how many members are left.
+  /// and byte strings of up to eight bytes. It does so on a cursor kept in a register and without
+  /// checking the end for each; a record's keys pass only if they are texts. Stops short of the
+  /// last kPlainReach bytes. Returns how many members are left.
   std::size_t passPlainMembers(std::size_t left, bool isRecord) {
     // In a record, a member is a key when this many are left, modulo 2.
     const std::size_t keyParity = isRecord ? 0 : 2;
@@ -157,8 +157,7 @@ class Validator {
         position += 2 + longLength;
       } else {
         const std::size_t size = kPlainSizes[first];
-        // A byte string may reach beyond kPlainReach.
-        if (size == 0 || left % 2 == keyParity || size > rest) {
+        if (size == 0 || left % 2 == keyParity) {
           break;
         }
         position += size;
@@ -185,7 +184,8 @@ class Validator {
     for (std::uint8_t info = 0; info < kEightBytes; ++info) {
       sizes[firstByte(Major::kNegative, info)] = static_cast<std::uint8_t>(1 + argumentSize(info));
     }
-    for (std::uint8_t size = 0; size < kOneByte; ++size) {
+    // Those that keep within kPlainReach.
+    for (std::uint8_t size = 0; size < kPlainReach; ++size) {
       sizes[firstByte(Major::kBytes, size)] = static_cast<std::uint8_t>(1 + size);
     }
     for (const std::uint8_t info : {kFalse, kTrue, kNull}) {

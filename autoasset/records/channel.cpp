@@ -139,6 +139,7 @@ void Channel::send(Ref<Exchange> exchange, bool isSynchronous) {
 
 Ref<BrindleConnectClientProxy> Channel::makeProxy(std::function<void(const Value&)> block) const {
   return std::make_shared<BrindleConnectClientProxy>(BrindleConnectClientProxy{
+      .clientID = clientId_,
       .completionQueue = stateQueue_,
       .genericBlock = std::move(block),
   });

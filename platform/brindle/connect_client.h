@@ -75,6 +75,7 @@ struct BrindleConnectClientPolicy {
 /// missing arrives as none, and one that is refused as Null; one that comes after the reply is
 /// logged and dropped. The client lets go of the proxy when the request ends.
 struct BrindleConnectClientProxy {
+  std::string clientID;
   Ref<Queue> completionQueue;
   std::function<void(const Value&)> genericBlock;
 };

@@ -37,6 +37,13 @@ long ioThreadSleeps() {
   throw std::runtime_error("no I/O thread");
 }
 
+/// Enough blocking calls, close enough on one another, for the socket to be kept for them.
+void makeFrequentCalls(Connection& connection) {
+  for (int i = 0; i < 100; ++i) {
+    connection.sendSync({});
+  }
+}
+
 int inheritableDescriptors() {
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -117,25 +124,36 @@ TEST_F(ConnectionTest, BlockingCallsDoNotWakeTheIoThread) {
 
 TEST_F(ConnectionTest, HearsThePeerAfterARunOfBlockingCallsAndThenSleeps) {
   Service service(kServiceName, echo, /*recordsRequests=*/false);
-  const auto makeCalls = [&] {
-    for (int i = 0; i < 100; ++i) {
-      connection.sendSync({});
-    }
-  };
   for (int round = 0; round < 5; ++round) {
-    makeCalls();
+    makeFrequentCalls(connection);
     service.push(saying("news"));
     EXPECT_EQ(seen.take(), "event: news");
   }
 
-  makeCalls();
+  makeFrequentCalls(connection);
   const long before = ioThreadSleeps();
   std::this_thread::sleep_for(25 * SocketWatch::kReminderDelay);
   EXPECT_LT(ioThreadSleeps() - before, 5);
 
-  makeCalls();
+  makeFrequentCalls(connection);
   service.kill();
   EXPECT_EQ(seen.take(), "event: connection interrupted");
+}
+
+TEST_F(ConnectionTest, HearsThePeerAfterBlockingCallsWhoseSpellAnAsynchronousReplyEnded) {
+  Service service(kServiceName, echo, /*recordsRequests=*/false);
+  for (int round = 0; round < 3; ++round) {
+    makeFrequentCalls(connection);
+    // Read by the I/O thread while the socket is kept for the callers, whose reminder then comes
+    // to a socket that is no longer kept.
+    connection.send(saying("between"), record("reply"));
+    EXPECT_EQ(seen.take(), "reply: between");
+    std::this_thread::sleep_for(3 * SocketWatch::kReminderDelay);
+
+    makeFrequentCalls(connection);
+    service.push(saying("news"));
+    EXPECT_EQ(seen.take(), "event: news");
+  }
 }
 
 TEST_F(ConnectionTest, LeavesNoDescriptorToAProgramThatTheHostStarts) {

@@ -427,11 +427,10 @@ std::optional<EncodedFields> encodeFields(const std::function<void(Coder&)>& cod
 }
 
 void appendHead(std::vector<std::uint8_t>& out, cbor::Major major, std::uint64_t argument) {
-  const cbor::Head head = cbor::shortestHead(major, argument);
-  out.push_back(cbor::firstByte(head.major, head.info));
-  for (std::size_t left = cbor::argumentSize(head.info); left > 0; --left) {
-    out.push_back(static_cast<std::uint8_t>(head.argument >> 8 * (left - 1)));
-  }
+  const std::size_t start = out.size();
+  out.resize(start + kMostHeadBytes);
+  const std::uint8_t* const end = storeHead(out.data() + start, major, argument);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::uint8_t* storeLongHead(std::uint8_t* target, cbor::Major major, std::uint64_t argument) {

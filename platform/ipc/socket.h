@@ -30,7 +30,8 @@ enum class Blocking : bool { kNo, kYes };
 
 /// @name Transfers
 /// Each returns how many bytes it moved, which is 0 when it would have to block, or none when the
-/// stream has ended. Signals do not cut them short, and they raise none.
+/// stream has ended. Signals do not cut them short, and they raise none. Neither is a point at
+/// which a thread may be cancelled.
 /// @{
 std::optional<std::size_t> sendSome(const Descriptor& socket, std::span<const std::uint8_t> bytes,
                                     Blocking blocking);

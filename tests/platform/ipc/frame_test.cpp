@@ -89,6 +89,13 @@ TEST(FrameReader, FramesReadTogetherOutliveThePieceWhicheverShareACopy) {
   for (std::size_t index = 0; index <= kFrames; ++index) {
     EXPECT_EQ(frames[index].serial, index);
     EXPECT_EQ(frames[index].message.decodeEntries(propertyListClasses()), message(index)) << index;
+    // Two decodings of one blob are the same bytes only when the blob shares its frame's buffer,
+    // which only the large one may do: a blob that held a shared copy would keep its neighbours.
+    if (index != 0) {
+      const Value first = frames[index].message.decodeEntry("blob", propertyListClasses());
+      const Value second = frames[index].message.decodeEntry("blob", propertyListClasses());
+      EXPECT_EQ(first.data()->text().data() == second.data()->text().data(), index == 100) << index;
+    }
   }
 }
 

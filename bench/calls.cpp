@@ -1,6 +1,7 @@
 // The rows that exchange messages. Each compares a call with bare exchanges of the same bytes, in
 // the same pattern, on a socket to the same stand-in.
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -60,26 +61,40 @@ class StandInWork {
 };
 
 /// `measured` gives the nanoseconds for a call of the library, and `reference` those for each of
-/// the exchanges that `order` makes.
+/// the exchanges that `order` makes. The same exchanges replayed, the library's own requests sent
+/// as bytes to its stand-in's service, show the least that any call could take: the ratio that the
+/// stand-in's work alone makes.
 Figures compareToBare(const Setting& setting, BareOrder order, const Side& measured,
                       const std::function<double(BareExchanges&)>& reference) {
   const StandInWork work(setting.standIn, order.count);
   std::vector<double> measuredWork;
   std::vector<double> referenceWork;
   FrameSizes sizes{};
-  Figures figures = compare(
-      setting.rounds, [&] { return work.during(measuredWork, measured); },
+  BareOrder replay = order;
+  replay.isReplay = true;
+  const std::array<Side, 3> sides{
+      [&] { return work.during(measuredWork, measured); },
       [&] {
         BareExchanges bare(setting.standIn, order);
         sizes = bare.sizes();
         return work.during(referenceWork, [&] { return reference(bare); });
-      });
-  figures.note = formatText(
-      "requests of %u bytes and replies of %u; the stand-in takes %.0f ns a call, %.0f more than "
-      "for a bare one",
-      sizes.request, sizes.reply, median(measuredWork),
-      median(measuredWork) - median(referenceWork));
-  return figures;
+      },
+      [&] {
+        BareExchanges replayed(setting.standIn, replay);
+        return reference(replayed);
+      },
+  };
+  const std::vector<double> medians = compare(setting.rounds, sides);
+  return {
+      .measured = medians[0],
+      .reference = medians[1],
+      .note = formatText(
+          "requests of %u bytes and replies of %u; the stand-in takes %.0f ns a call, %.0f more "
+          "than for a bare one; the library's request replayed as bytes takes %.0f ns, %.2f times "
+          "a bare exchange",
+          sizes.request, sizes.reply, median(measuredWork),
+          median(measuredWork) - median(referenceWork), medians[2], medians[2] / medians[1]),
+  };
 }
 
 Figures compareToRoundTrips(const Setting& setting, Exchange exchange, Spacing spacing,

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ double nanosecondsPerRun(std::size_t count, const Operation& operation) {
 /// Takes one sample.
 using Side = std::function<double()>;
 
-/// Samples the two sides in turn, so that whatever disturbs one disturbs the other, and gives the
-/// median of each. One round before those that count warms both up.
+/// Samples the sides in turn, so that whatever disturbs one disturbs the others, and gives the
+/// median of each. One round before those that count warms them all up.
+std::vector<double> compare(std::size_t rounds, std::span<const Side> sides);
 Figures compare(std::size_t rounds, const Side& measured, const Side& reference);
 
 }  // namespace orvane::bench

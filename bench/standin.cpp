@@ -5,9 +5,11 @@
 // the request asks for and about, and hangs up on one that it does not expect. It builds no record
 // of a request, and its replies are encoded once, beforehand: it is the library that is measured.
 // It waits for input as a daemon's loop does, in bare exchanges as in served ones. Of each kind of
-// exchange it keeps the last, so that bare ones can move as many bytes.
+// exchange it keeps the last, so that bare ones can move as many bytes, and so that the client can
+// send the library's request again with nothing of the library's work.
 
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "orvane/orvane.h"
 #include "platform/archive/encoder.h"
 #include "platform/brindle/envelope.h"
+#include "platform/ipc/socket.h"
 #include "platform/system/files.h"
 #include "standin/catalogue_script.h"
 #include "standin/fixture_services.h"
@@ -106,8 +109,13 @@ class LastExchanges {
     keptSerialSizes_[index].store(serialSize, std::memory_order_relaxed);
   }
 
-  /// None before the first exchange of the kind.
-  std::optional<FrameSizes> sizesOf(Exchange exchange) const {
+  /// The frame of the last request of a kind, and the size of its reply's. None before the first
+  /// exchange of the kind.
+  struct Framed {
+    std::vector<std::uint8_t> request;
+    std::size_t replySize;
+  };
+  std::optional<Framed> lastOf(Exchange exchange) const {
     const std::lock_guard lock(mutex_);
     const auto& last = last_[static_cast<std::size_t>(exchange)];
     if (!last) {
@@ -115,8 +123,7 @@ class LastExchanges {
     }
     std::vector<std::uint8_t> reply;
     last->request.appendReplyFrame(reply, last->reply);
-    return FrameSizes{.request = static_cast<std::uint32_t>(last->request.frameSize()),
-                      .reply = static_cast<std::uint32_t>(reply.size())};
+    return Framed{.request = last->request.frame(), .replySize = reply.size()};
   }
 
  private:
@@ -227,12 +234,29 @@ bool carryOut(const BareOrder& order, const FrameSizes& sizes) {
   return true;
 }
 
+/// The library's last request of the kind goes back to the client, with the address to send it to.
+bool sendReplay(Exchange exchange, const FrameSizes& sizes, std::span<const std::uint8_t> request) {
+  const char* service = exchange == Exchange::kLock
+                            ? standin::FixtureServices::kAutoAssetServiceName
+                            : standin::CatalogueScript::kServiceName;
+  const sockaddr_un address = serviceAddress(service).value();
+  return sendAll({reinterpret_cast<const std::uint8_t*>(&sizes), sizeof sizes}) &&
+         sendAll({reinterpret_cast<const std::uint8_t*>(&address), sizeof address}) &&
+         sendAll(request);
+}
+
 /// Ends with the client's socket, or at an order for an exchange that has not happened yet.
 void carryOutBareOrders(const LastExchanges& last) {
   BareOrder order{};
   while (receiveAll({reinterpret_cast<std::uint8_t*>(&order), sizeof order})) {
-    const std::optional<FrameSizes> sizes = last.sizesOf(order.exchange);
-    if (!sizes || !carryOut(order, *sizes)) {
+    const std::optional<LastExchanges::Framed> framed = last.lastOf(order.exchange);
+    if (!framed) {
+      return;
+    }
+    const FrameSizes sizes{.request = static_cast<std::uint32_t>(framed->request.size()),
+                           .reply = static_cast<std::uint32_t>(framed->replySize)};
+    if (!(order.isReplay ? sendReplay(order.exchange, sizes, framed->request)
+                         : carryOut(order, sizes))) {
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <sched.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,20 @@ BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order)
   const std::size_t each = order_.isPipelined ? order_.count : 1;
   requests_.resize(sizes_.request * each);
   replies_.resize(sizes_.reply * each);
+  if (order_.isReplay) {
+    sockaddr_un address{};
+    check(receiveAll(socket_, &address, sizeof address) &&
+              receiveAll(socket_, requests_.data(), sizes_.request),
+          "the stand-in sent no request to replay");
+    for (std::size_t copy = 1; copy < each; ++copy) {
+      std::copy_n(requests_.begin(), sizes_.request, requests_.begin() + copy * sizes_.request);
+    }
+    replaySocket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    check(replaySocket_ >= 0 && connect(replaySocket_, reinterpret_cast<const sockaddr*>(&address),
+                                        sizeof address) == 0,
+          "cannot connect to the stand-in's service");
+    socket_ = replaySocket_;
+  }
   if (order_.isPipelined) {
     reader_ = std::thread([this] { receiveReplies(); });
   }
@@ -75,6 +90,9 @@ BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order)
 BareExchanges::~BareExchanges() {
   if (reader_.joinable()) {
     reader_.join();
+  }
+  if (replaySocket_ >= 0) {
+    close(replaySocket_);
   }
 }
 

@@ -39,9 +39,14 @@ class StandInProcess {
 /// Requests and replies of the sizes of the library's last exchange of a kind, on the Unix stream
 /// socket to the stand-in, with none of the library's work or the stand-in's. They must be made
 /// exactly as ordered, and one object at a time, from one thread.
+///
+/// Replayed, the requests are the library's last of the kind, sent as bytes on a socket of their
+/// own to the service that answered it, which serves them as it served the library's: all of the
+/// stand-in's work, and none of the library's.
 class BareExchanges {
  public:
-  /// Throws if the stand-in has not yet seen an exchange of the kind.
+  /// Throws if the stand-in has not yet seen an exchange of the kind, or if a replay cannot
+  /// connect.
   BareExchanges(const StandInProcess& standIn, BareOrder order);
   BareExchanges(const BareExchanges&) = delete;
   BareExchanges& operator=(const BareExchanges&) = delete;
@@ -58,7 +63,9 @@ class BareExchanges {
  private:
   void receiveReplies();
 
-  const int socket_;
+  /// The stand-in's socket, or for a replay the service's.
+  int socket_;
+  int replaySocket_ = -1;
   const BareOrder order_;
   FrameSizes sizes_{};
   std::vector<char> requests_;

@@ -18,10 +18,15 @@ inline constexpr std::size_t kExchangeCount = 3;
 /// What the client asks of the stand-in's bare side: `count` requests and replies of the sizes of
 /// the library's last exchange of that kind, one after another or all in flight together. The
 /// stand-in first answers with those sizes.
+///
+/// An order to replay asks instead for the library's last request of the kind, to be sent as it is
+/// to the service that answered it: the stand-in answers with the sizes, that service's address and
+/// the request's frame, and carries out nothing.
 struct BareOrder {
   Exchange exchange;
   bool isPipelined;
   std::uint32_t count;
+  bool isReplay = false;
 };
 
 /// The bytes of a request's frame and of its reply's, lengths included.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -59,14 +60,19 @@ Dictionary Request::message() const {
       classes<Array, Data, Date, Dictionary, Null, Number, Set, std::string, Url, Uuid>());
 }
 
-std::size_t Request::frameSize() const {
+std::vector<std::uint8_t> Request::frame() const {
   // The message ends the frame, and what comes before it is encoded as for any other message.
   cbor::Cursor end = encoded_.cursor();
   end.skip();
-  const auto messageSize = static_cast<std::size_t>(end.position() - encoded_.cursor().position());
-  const std::size_t emptyMessageSize = 1;
-  const FrameKind kind = wantsReply_ ? FrameKind::kRequest : FrameKind::kMessage;
-  return frameBytes(kind, serial_, {}).size() - emptyMessageSize + messageSize;
+  const std::span message(reinterpret_cast<const std::uint8_t*>(encoded_.cursor().position()),
+                          end.position() - encoded_.cursor().position());
+  std::vector<std::uint8_t> bytes;
+  appendFrame(bytes, wantsReply_ ? FrameKind::kRequest : FrameKind::kMessage, serial_,
+              [message](std::vector<std::uint8_t>& out, Ref<Error>*) {
+                out.insert(out.end(), message.begin(), message.end());
+                return true;
+              });
+  return bytes;
 }
 
 void Request::reply(const Dictionary& reply) const {

@@ -26,7 +26,7 @@ class Request {
   /// The entries that hold no record.
   Dictionary message() const;
   /// The bytes of the frame that brought the message, its length included.
-  std::size_t frameSize() const;
+  std::vector<std::uint8_t> frame() const;
 
   /// Does nothing for a message without reply. A second reply makes the client hang up.
   void reply(const Dictionary& reply) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/ipc/frame.h"
 #include "platform/ipc/socket.h"
@@ -10,10 +11,10 @@
 namespace orvane {
 namespace {
 
-TEST(Request, KnowsTheSizeOfTheFrameThatBroughtIt) {
-  const test::Inbox<std::size_t> sizes;
+TEST(Request, KnowsTheFrameThatBroughtIt) {
+  const test::Inbox<std::vector<std::uint8_t>> frames;
   const standin::Service service("com.torvex.orvane.test.frames",
-                                 [sizes](const auto& request) { sizes.put(request.frameSize()); });
+                                 [frames](const auto& request) { frames.put(request.frame()); });
   const Descriptor socket = connectToService("com.torvex.orvane.test.frames", false).socket;
   ASSERT_TRUE(socket.isOpen());
 
@@ -29,7 +30,7 @@ TEST(Request, KnowsTheSizeOfTheFrameThatBroughtIt) {
         Case{FrameKind::kRequest, 70'000}, Case{FrameKind::kRequest, std::uint64_t{1} << 40}}) {
     const auto frame = encodeFrame(kind, serial, message).value();
     ASSERT_EQ(sendSome(socket, frame, Blocking::kYes), frame.size());
-    EXPECT_EQ(sizes.take(), frame.size()) << "serial " << serial;
+    EXPECT_EQ(frames.take(), frame) << "serial " << serial;
   }
 }
 

@@ -70,8 +70,7 @@ Figures compareToBare(const Setting& setting, BareOrder order, const Side& measu
   std::vector<double> measuredWork;
   std::vector<double> referenceWork;
   FrameSizes sizes{};
-  BareOrder replay = order;
-  replay.isReplay = true;
+  ReplaySocket replaySocket;
   const std::array<Side, 3> sides{
       [&] { return work.during(measuredWork, measured); },
       [&] {
@@ -80,7 +79,7 @@ Figures compareToBare(const Setting& setting, BareOrder order, const Side& measu
         return work.during(referenceWork, [&] { return reference(bare); });
       },
       [&] {
-        BareExchanges replayed(setting.standIn, replay);
+        BareExchanges replayed(setting.standIn, order, replaySocket);
         return reference(replayed);
       },
   };

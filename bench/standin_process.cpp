@@ -25,6 +25,11 @@ bool receiveAll(int socket, void* bytes, std::size_t size) {
   return recv(socket, bytes, size, MSG_WAITALL) == static_cast<ssize_t>(size);
 }
 
+BareOrder replayOf(BareOrder order) {
+  order.isReplay = true;
+  return order;
+}
+
 }  // namespace
 
 void runOnProcessor(int processor) {
@@ -61,14 +66,36 @@ double StandInProcess::processorTime() const {
   return 1e9 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec);
 }
 
+ReplaySocket::~ReplaySocket() {
+  if (socket_ >= 0) {
+    close(socket_);
+  }
+}
+
+int ReplaySocket::connectedTo(const sockaddr_un& address) {
+  if (socket_ < 0) {
+    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    check(socket_ >= 0 &&
+              connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+          "cannot connect to the stand-in's service");
+  }
+  return socket_;
+}
+
 BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order)
+    : BareExchanges(standIn, order, nullptr) {}
+
+BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order, ReplaySocket& socket)
+    : BareExchanges(standIn, replayOf(order), &socket) {}
+
+BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order, ReplaySocket* replay)
     : socket_(standIn.socket_), order_(order) {
   check(sendAll(socket_, &order_, sizeof order_) && receiveAll(socket_, &sizes_, sizeof sizes_),
         "the stand-in refused a bare order");
   const std::size_t each = order_.isPipelined ? order_.count : 1;
   requests_.resize(sizes_.request * each);
   replies_.resize(sizes_.reply * each);
-  if (order_.isReplay) {
+  if (replay) {
     sockaddr_un address{};
     check(receiveAll(socket_, &address, sizeof address) &&
               receiveAll(socket_, requests_.data(), sizes_.request),
@@ -76,11 +103,7 @@ BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order)
     for (std::size_t copy = 1; copy < each; ++copy) {
       std::copy_n(requests_.begin(), sizes_.request, requests_.begin() + copy * sizes_.request);
     }
-    replaySocket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    check(replaySocket_ >= 0 && connect(replaySocket_, reinterpret_cast<const sockaddr*>(&address),
-                                        sizeof address) == 0,
-          "cannot connect to the stand-in's service");
-    socket_ = replaySocket_;
+    socket_ = replay->connectedTo(address);
   }
   if (order_.isPipelined) {
     reader_ = std::thread([this] { receiveReplies(); });
@@ -90,9 +113,6 @@ BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order)
 BareExchanges::~BareExchanges() {
   if (reader_.joinable()) {
     reader_.join();
-  }
-  if (replaySocket_ >= 0) {
-    close(replaySocket_);
   }
 }
 

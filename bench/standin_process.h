@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/un.h>
 
 #include <ctime>
 #include <future>
@@ -36,6 +37,25 @@ class StandInProcess {
   ReplySizes replySizes_{};
 };
 
+/// The socket on which a row replays the library's requests to one service: connected at the first
+/// replay and kept until the row ends, so that the service sets up and tears down no connection
+/// while another side is timed.
+class ReplaySocket {
+ public:
+  ReplaySocket() = default;
+  ReplaySocket(const ReplaySocket&) = delete;
+  ReplaySocket& operator=(const ReplaySocket&) = delete;
+  ~ReplaySocket();
+
+ private:
+  friend class BareExchanges;
+
+  /// Throws if it cannot connect.
+  int connectedTo(const sockaddr_un& address);
+
+  int socket_ = -1;
+};
+
 /// Requests and replies of the sizes of the library's last exchange of a kind, on the Unix stream
 /// socket to the stand-in, with none of the library's work or the stand-in's. They must be made
 /// exactly as ordered, and one object at a time, from one thread.
@@ -45,9 +65,10 @@ class StandInProcess {
 /// stand-in's work, and none of the library's.
 class BareExchanges {
  public:
-  /// Throws if the stand-in has not yet seen an exchange of the kind, or if a replay cannot
-  /// connect.
+  /// Throws if the stand-in has not yet seen an exchange of the kind.
   BareExchanges(const StandInProcess& standIn, BareOrder order);
+  /// A replay on `socket`, which must outlive it. Throws also if it cannot connect.
+  BareExchanges(const StandInProcess& standIn, BareOrder order, ReplaySocket& socket);
   BareExchanges(const BareExchanges&) = delete;
   BareExchanges& operator=(const BareExchanges&) = delete;
   ~BareExchanges();
@@ -61,11 +82,12 @@ class BareExchanges {
   void pipeline();
 
  private:
+  BareExchanges(const StandInProcess& standIn, BareOrder order, ReplaySocket* replay);
+
   void receiveReplies();
 
   /// The stand-in's socket, or for a replay the service's.
   int socket_;
-  int replaySocket_ = -1;
   const BareOrder order_;
   FrameSizes sizes_{};
   std::vector<char> requests_;

@@ -25,7 +25,8 @@ class Request {
   const Encoded& encoded() const { return encoded_; }
   /// The entries that hold no record.
   Dictionary message() const;
-  /// The bytes of the frame that brought the message, its length included.
+  /// The frame that brought the message, its length included, built again from its kind, serial
+  /// and message: byte for byte what came from a sender that writes each head in its shortest form.
   std::vector<std::uint8_t> frame() const;
 
   /// Does nothing for a message without reply. A second reply makes the client hang up.

@@ -22,6 +22,7 @@ std::vector<double> compare(std::size_t rounds, std::span<const Side> sides) {
     }
   }
   std::vector<double> medians;
+  medians.reserve(samples.size());
   for (std::vector<double>& sample : samples) {
     medians.push_back(median(std::move(sample)));
   }

@@ -101,7 +101,7 @@ BareExchanges::BareExchanges(const StandInProcess& standIn, BareOrder order, Rep
               receiveAll(socket_, requests_.data(), sizes_.request),
           "the stand-in sent no request to replay");
     for (std::size_t copy = 1; copy < each; ++copy) {
-      std::copy_n(requests_.begin(), sizes_.request, requests_.begin() + copy * sizes_.request);
+      std::copy_n(requests_.data(), sizes_.request, requests_.data() + copy * sizes_.request);
     }
     socket_ = replay->connectedTo(address);
   }
